@@ -8,7 +8,9 @@
 #include "MainWindow.h"
 #include "MainWindowBinding.h"
 #include "Notifier.h"
+#include "PlatformStartGuard.h"
 #include "SkinPieceArray.h"
+#include "Texts.h"
 
 #include <QApplication>
 #include <QDir>
@@ -18,6 +20,7 @@
 #include <QTranslator>
 
 #include <exception>
+#include <optional>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -46,7 +49,11 @@ static void useChineseGuiFont()
 int main(int argc, char **argv)
 {
     preferXWayland();
+    // Until the window system is up, a failure to reach it ends the program
+    // with -1 and a line naming the cause, instead of Qt's abort.
+    std::optional<PlatformStartGuard> platformStart(std::in_place);
     QApplication app(argc, argv);
+    platformStart.reset();
     try {
         QDir::setCurrent(QCoreApplication::applicationDirPath());
         QApplication::setWindowIcon(QIcon(u":/quenvalle.png"_s));
@@ -83,8 +90,8 @@ int main(int argc, char **argv)
         app.exec();
         return 0;
     } catch (const std::exception &error) {
-        QMessageBox::critical(nullptr, u"Quenvalle"_s,
-                              u"程序无法启动：%1"_s.arg(QString::fromLocal8Bit(error.what())));
+        QMessageBox::critical(nullptr, Gbk::toUnicode(texts().windowTitle),
+                              Gbk::toUnicode(texts().startupFailed) + QString::fromLocal8Bit(error.what()));
         return -1;
     }
 }

@@ -69,6 +69,11 @@ static Texts makeTexts()
     s.closeQuestion = t(u"您是否确认关闭程序？");
 
     s.popupCloseLink = t(u"关闭");
+
+    s.startupFailed = t(u"程序无法启动：");
+    s.noDisplay = t(u"没有图形显示（DISPLAY 和 WAYLAND_DISPLAY 均未设置）");
+    s.displayUnreachable = t(u"无法连接到显示 %1");
+    s.platformFailed = t(u"图形平台插件 %1 无法启动");
     return s;
 }
 

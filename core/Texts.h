@@ -66,6 +66,12 @@ struct Texts
 
     // Notification popup
     QByteArray popupCloseLink; // the message of a body link that closes the popup
+
+    // Start-up failures, one line on standard error
+    QByteArray startupFailed; // followed by the cause
+    QByteArray noDisplay;
+    QByteArray displayUnreachable; // %1: the display's name
+    QByteArray platformFailed; // %1: the platform plugin's name
 };
 
 const Texts &texts();

@@ -1,20 +1,45 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages the project needs, and any named on the
-# command line, only those missing. Runs as root, or through sudo otherwise.
-#   install-deps.sh [PACKAGE...]
+# Installs the Debian 12 packages that one use of the project needs, only
+# those missing, and any named after the use. Runs as root, or through sudo
+# otherwise; it asks for nothing when nothing is missing.
+#   install-deps.sh run|test|bench [PACKAGE...]
+# run    building and running the program
+# test   run, and everything the test suite, the package and the fuzzers call
+# bench  test, and what the benchmarks build and start
 set -euo pipefail
 
-packages=(
-    # build
+run=(
     cmake ninja-build g++ qt6-base-dev libboost-regex-dev
-    # run: the platform plugins, a Chinese font, Qt's own Chinese texts
+    # the platform plugins, a Chinese font, Qt's own Chinese texts
     qt6-qpa-plugins fonts-wqy-zenhei qt6-translations-l10n
-    # tests of the real program in a real X server, and of its package
-    xvfb openbox xdotool imagemagick x11-utils dpkg-dev desktop-file-utils
+)
+test=(
+    "${run[@]}"
+    # the real program in a real X server: the server, a window manager,
+    # clicks, screenshots (ImageMagick) and window look-ups (x11-utils)
+    xvfb openbox xdotool imagemagick x11-utils
+    # the staged install and the Debian package: cpack's DEB generator calls
+    # dpkg-shlibdeps (dpkg-dev) and file
+    dpkg-dev file desktop-file-utils
     # the fuzz targets: clang with its libFuzzer and sanitizer runtimes
     clang libclang-rt-14-dev
-    "$@"
 )
+bench=(
+    "${test[@]}"
+    # the X event watcher (plain xcb and XTest, found through pkg-config),
+    # and a private session bus for the programs measured
+    pkg-config libxcb1-dev libxcb-xtest0-dev dbus-daemon
+)
+
+use=${1:-}
+case $use in
+run) packages=("${run[@]}") ;;
+test) packages=("${test[@]}") ;;
+bench) packages=("${bench[@]}") ;;
+*) echo "usage: install-deps.sh run|test|bench [PACKAGE...]" >&2; exit 2 ;;
+esac
+shift
+packages+=("$@")
 
 missing=()
 for package in "${packages[@]}"; do
@@ -24,7 +49,15 @@ done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
 as_root=()
-[ "$(id -u)" -eq 0 ] || as_root=(sudo)
+if [ "$(id -u)" -ne 0 ]; then
+    command -v sudo >/dev/null || {
+        echo "install-deps.sh: these packages are missing and installing them needs root:" >&2
+        echo "  ${missing[*]}" >&2
+        echo "Run it as root once, or install sudo." >&2
+        exit 1
+    }
+    as_root=(sudo)
+fi
 echo "Installing: ${missing[*]}"
 "${as_root[@]}" apt-get update -q
 "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \

@@ -5,7 +5,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/install-deps.sh
+source scripts/build-folders.sh
+require_writable_build_folders build build-asan build-fuzz
+
+scripts/install-deps.sh test
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUENVALLE_WERROR=ON
 cmake --build build
 ctest --test-dir build --output-on-failure --no-tests=error

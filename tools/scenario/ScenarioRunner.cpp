@@ -115,7 +115,10 @@ bool ScenarioRunner::click(QStringView what)
     } else if (what == u"clear ok" || what == u"clear cancel") {
         m_window.setNextQuestionAnswer(what == u"clear ok");
         m_workLog.clearLog();
-    } else if (const auto path = argumentOf(what, u"export"); path && !path->isEmpty()) {
+    } else if (const auto path = argumentOf(what, u"export");
+               path && !path->isEmpty() && !path->contains(u'\0')) {
+        // Refused with a NUL in the path: the system would take the file
+        // name up to it and write a file of another name.
         m_window.setNextSavePath(*path == u"cancel" ? std::nullopt
                                                     : std::optional(path->toString()));
         m_workLog.exportLog();

@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QTest>
+#include <QTimeZone>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -15,6 +16,7 @@ class ScenarioTest : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void replay_data();
     void replay();
     void missingFileIsAClearError();
@@ -56,6 +58,17 @@ ScenarioTest::Result ScenarioTest::runProcess(const QString &program, const QStr
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
             process.readAllStandardOutput(), process.readAllStandardError(),
             QDir(workDir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System)};
+}
+
+// The suite is also run under a zone with summer time (see CMakeLists.txt);
+// without that zone's data the run would show nothing.
+void ScenarioTest::initTestCase()
+{
+    const QByteArray zone = qgetenv("TZ");
+    if (!zone.isEmpty()) {
+        QVERIFY2(QTimeZone(zone).isValid(), zone.constData());
+        QCOMPARE(QTimeZone::systemTimeZoneId(), zone);
+    }
 }
 
 void ScenarioTest::replay_data()

@@ -1,6 +1,7 @@
 #include "MainWindow.h"
 
 #include "Dialogs.h"
+#include "FirstLineValidator.h"
 #include "Gbk.h"
 #include "LogEdit.h"
 #include "PeriodTimer.h"
@@ -14,6 +15,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+
+#include <limits>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -80,6 +83,10 @@ MainWindow::MainWindow(QWidget *parent)
     display->setFocusPolicy(Qt::NoFocus);
 
     minutesEntry->setAlignment(Qt::AlignCenter);
+    for (QLineEdit *entry : {minutesEntry, contentEntry}) {
+        entry->setMaxLength(std::numeric_limits<int>::max()); // no limit: the largest Qt takes
+        entry->setValidator(new FirstLineValidator(entry));
+    }
     for (QLabel *label : {minutesLabel, contentLabel}) {
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         label->setWordWrap(true);

@@ -21,6 +21,8 @@ test=(
     # the staged install and the Debian package: cpack's DEB generator calls
     # dpkg-shlibdeps (dpkg-dev) and file
     dpkg-dev file desktop-file-utils
+    # the scenarios replayed once more under a zone with summer time
+    tzdata
     # the fuzz targets: clang with its libFuzzer and sanitizer runtimes
     clang libclang-rt-14-dev
 )

@@ -5,7 +5,9 @@
 #include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QTest>
+#include <QTimeZone>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -14,10 +16,16 @@ class ScenarioTest : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void replay_data();
     void replay();
     void missingFileIsAClearError();
     void readsStandardInput();
+    void readsInputWithoutASizeToTheEnd_data();
+    void readsInputWithoutASizeToTheEnd();
+    void readsAProcFileToTheEnd();
+    void exportPathWithANulIsRefused_data();
+    void exportPathWithANulIsRefused();
 
 private:
     struct Result
@@ -25,22 +33,42 @@ private:
         int exitCode = -1;
         QByteArray output;
         QByteArray errors;
+        QStringList files; // what the run left in its working folder
     };
     static Result runRunner(const QStringList &arguments, const QByteArray &input = {});
+    static Result runProcess(const QString &program, const QStringList &arguments, const QByteArray &input);
 };
 
 ScenarioTest::Result ScenarioTest::runRunner(const QStringList &arguments, const QByteArray &input)
 {
+    return runProcess(QString::fromUtf8(SCENARIO_RUNNER), arguments, input);
+}
+
+ScenarioTest::Result ScenarioTest::runProcess(const QString &program, const QStringList &arguments,
+                                              const QByteArray &input)
+{
     QTemporaryDir workDir;
-    QProcess runner;
-    runner.setWorkingDirectory(workDir.path());
-    runner.start(QString::fromUtf8(SCENARIO_RUNNER), arguments);
-    runner.write(input);
-    runner.closeWriteChannel();
-    if (!runner.waitForFinished(60000))
+    QProcess process;
+    process.setWorkingDirectory(workDir.path());
+    process.start(program, arguments);
+    process.write(input);
+    process.closeWriteChannel();
+    if (!process.waitForFinished(60000))
         return {};
-    return {runner.exitStatus() == QProcess::NormalExit ? runner.exitCode() : -1,
-            runner.readAllStandardOutput(), runner.readAllStandardError()};
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            process.readAllStandardOutput(), process.readAllStandardError(),
+            QDir(workDir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System)};
+}
+
+// The suite is also run under a zone with summer time (see CMakeLists.txt);
+// without that zone's data the run would show nothing.
+void ScenarioTest::initTestCase()
+{
+    const QByteArray zone = qgetenv("TZ");
+    if (!zone.isEmpty()) {
+        QVERIFY2(QTimeZone(zone).isValid(), zone.constData());
+        QCOMPARE(QTimeZone::systemTimeZoneId(), zone);
+    }
 }
 
 void ScenarioTest::replay_data()
@@ -91,6 +119,104 @@ void ScenarioTest::readsStandardInput()
     const Result result = runRunner({}, "minutes 1\nclick start\nrun 61\n");
     QCOMPARE(result.exitCode, 0);
     QVERIFY(result.output.endsWith("@61.000 start-disabled false\n"));
+}
+
+// A FIFO, a pipe and a process substitution have no size, and are read to
+// their end all the same; so is a last line without its line break.
+void ScenarioTest::readsInputWithoutASizeToTheEnd_data()
+{
+    QTest::addColumn<QString>("script"); // $1 is the runner, $2 the scenario
+    QTest::newRow("named file") << u"\"$1\" \"$2\""_s;
+    QTest::newRow("FIFO") << u"mkfifo fifo && { cat \"$2\" > fifo & } && \"$1\" fifo"_s;
+    QTest::newRow("pipe as /dev/stdin") << u"cat \"$2\" | \"$1\" /dev/stdin"_s;
+    QTest::newRow("process substitution") << u"\"$1\" <(cat \"$2\")"_s;
+    QTest::newRow("pipe as standard input") << u"cat \"$2\" | \"$1\""_s;
+    QTest::newRow("file as standard input") << u"\"$1\" < \"$2\""_s;
+}
+
+void ScenarioTest::readsInputWithoutASizeToTheEnd()
+{
+    QFETCH(QString, script);
+    const QDir dir(QString::fromUtf8(SCENARIO_DIR));
+    QFile source(dir.filePath(u"worked-example.scn"_s));
+    QFile expected(dir.filePath(u"worked-example.out"_s));
+    QVERIFY(source.open(QIODevice::ReadOnly));
+    QVERIFY(expected.open(QIODevice::ReadOnly));
+    QByteArray scenario = source.readAll();
+    QVERIFY(scenario.endsWith("\nshow\n")); // the last line shows what happened
+    scenario.chop(1);
+    QTemporaryFile scenarioFile;
+    QVERIFY(scenarioFile.open());
+    scenarioFile.write(scenario);
+    scenarioFile.close();
+
+    const Result result = runProcess(u"bash"_s,
+                                     {u"-c"_s, script, u"bash"_s, QString::fromUtf8(SCENARIO_RUNNER),
+                                      scenarioFile.fileName()},
+                                     {});
+    QCOMPARE(result.errors, QByteArray());
+    QCOMPARE(result.output, expected.readAll());
+    QCOMPARE(result.exitCode, 0);
+}
+
+// /proc/version is no scenario, and has no size: each of its lines is read and
+// refused.
+void ScenarioTest::readsAProcFileToTheEnd()
+{
+    QFile version(u"/proc/version"_s);
+    QVERIFY(version.open(QIODevice::ReadOnly));
+    const QByteArray text = version.readAll();
+    QVERIFY(!text.isEmpty());
+    QByteArray expected;
+    for (const QByteArray &line : text.trimmed().split('\n'))
+        expected += "error " + line + '\n';
+
+    const Result result = runRunner({version.fileName()});
+    QCOMPARE(result.output, expected);
+    QCOMPARE(result.exitCode, 1);
+}
+
+// A NUL byte in an export path is refused, from a file and from standard input
+// alike, and no file is written under the name up to the NUL.
+void ScenarioTest::exportPathWithANulIsRefused_data()
+{
+    QTest::addColumn<bool>("throughStandardInput");
+    QTest::addColumn<QByteArray>("path");
+    QTest::addColumn<bool>("refused");
+    for (const bool throughStandardInput : {false, true}) {
+        const char *how = throughStandardInput ? "standard input" : "file";
+        QTest::addRow("NUL inside, %s", how) << throughStandardInput << QByteArray("a\0b", 3) << true;
+        QTest::addRow("NUL at the end, %s", how) << throughStandardInput << QByteArray("ab\0", 3) << true;
+        QTest::addRow("no NUL, %s", how) << throughStandardInput << QByteArray("ab") << false;
+    }
+}
+
+void ScenarioTest::exportPathWithANulIsRefused()
+{
+    QFETCH(bool, throughStandardInput);
+    QFETCH(QByteArray, path);
+    QFETCH(bool, refused);
+
+    const QByteArray scenario = "click export " + path + '\n';
+    Result result;
+    if (throughStandardInput) {
+        result = runRunner({}, scenario);
+    } else {
+        QTemporaryFile scenarioFile;
+        QVERIFY(scenarioFile.open());
+        scenarioFile.write(scenario);
+        scenarioFile.close();
+        result = runRunner({scenarioFile.fileName()});
+    }
+    if (refused) {
+        QCOMPARE(result.output, "error " + scenario);
+        QCOMPARE(result.files, QStringList());
+        QCOMPARE(result.exitCode, 1);
+    } else {
+        QCOMPARE(result.output, u"message 信息： | 恭喜，保存成功！\n"_s.toUtf8());
+        QCOMPARE(result.files, QStringList {QString::fromUtf8(path)});
+        QCOMPARE(result.exitCode, 0);
+    }
 }
 
 QTEST_GUILESS_MAIN(ScenarioTest)

@@ -40,6 +40,21 @@ static QString unescaped(QStringView text)
     return plain;
 }
 
+// "YYYY-MM-DD HH:MM:SS" as a wall-clock reading. Date and time are read
+// apart: read together they would make a local date-time, and a time that the
+// machine's zone skips at a summer-time change would be refused.
+static std::optional<QDateTime> wallClockOf(QStringView text)
+{
+    const qsizetype space = text.indexOf(u' ');
+    if (space < 0)
+        return std::nullopt;
+    const QDate date = QDate::fromString(text.left(space).toString(), u"yyyy-MM-dd"_s);
+    const QTime time = QTime::fromString(text.mid(space + 1).toString(), u"HH:mm:ss"_s);
+    if (!date.isValid() || !time.isValid())
+        return std::nullopt;
+    return Clock::wallClock(date, time);
+}
+
 ScenarioRunner::ScenarioRunner(LineSink sink)
     : m_sink(std::move(sink))
     , m_clock(scenarioStart)
@@ -66,10 +81,10 @@ bool ScenarioRunner::execute(QStringView line)
 
     bool ok = false;
     if (const auto arg = argumentOf(line, u"clock")) {
-        const QDateTime now = QDateTime::fromString(arg->toString(), u"yyyy-MM-dd HH:mm:ss"_s);
-        ok = now.isValid();
+        const std::optional<QDateTime> now = wallClockOf(*arg);
+        ok = now.has_value();
         if (ok)
-            m_clock.setWallClock(Clock::wallClock(now.date(), now.time()));
+            m_clock.setWallClock(*now);
     } else if (const auto arg = argumentOf(line, u"minutes")) {
         m_window.typeMinutes(Gbk::fromUnicode(*arg));
         ok = true;
@@ -115,7 +130,10 @@ bool ScenarioRunner::click(QStringView what)
     } else if (what == u"clear ok" || what == u"clear cancel") {
         m_window.setNextQuestionAnswer(what == u"clear ok");
         m_workLog.clearLog();
-    } else if (const auto path = argumentOf(what, u"export"); path && !path->isEmpty()) {
+    } else if (const auto path = argumentOf(what, u"export");
+               path && !path->isEmpty() && !path->contains(u'\0')) {
+        // Refused with a NUL in the path: the system would take the file
+        // name up to it and write a file of another name.
         m_window.setNextSavePath(*path == u"cancel" ? std::nullopt
                                                     : std::optional(path->toString()));
         m_workLog.exportLog();

@@ -23,19 +23,23 @@ read -r word x y w h <"$out"
 
 expect_popup_drawn "$screen" "$x" "$y" "$w" "$h"
 
-# The dark pixels in a rectangle of the popup: left, top, width, height.
-dark_pixels() {
-    /usr/bin/convert "$screen" -crop "$3x$4+$((x + $1))+$((y + $2))" +repage \
-        -colorspace Gray -threshold 50% -negate -format '%[fx:round(mean*w*h)]' info:
+# The rows of the popup's body box (at 6,25, 120 pixels high) that hold
+# dark pixels, as runs "first-last" counted from the box's top.
+body_ink_runs() {
+    /usr/bin/convert "$screen" -crop "$((w - 12))x120+$((x + 6))+$((y + 25))" +repage \
+        -colorspace Gray -threshold 50% -negate -scale '1x120!' -threshold 0 txt:- |
+        awk -F'[,:]' 'NR > 1 { ink = $0 ~ /#FFFFFF/ }
+                      ink && !run { first = $2 } !ink && run { printf "%d-%d ", first, $2 - 1 }
+                      { run = ink } END { if (run) printf "%d-119", first }'
 }
 if [ "$which" = reminder ]; then
-    # The body box starts at 6,25 and is 120 pixels high; its nine lines are
-    # 13 pixels apart, so the ninth, the fourth sentence, is drawn in rows
-    # 104 to 116 of the box and its three bottom rows stay white.
-    ink=$(dark_pixels 6 $((25 + 104)) $((w - 12)) 13)
-    [ "$ink" -ge 100 ] || fail "only $ink dark pixels on the reminder's ninth line"
-    ink=$(dark_pixels 6 $((25 + 117)) $((w - 12)) 3)
-    [ "$ink" -eq 0 ] || fail "$ink dark pixels on the bottom rows of the body box: a line is cut off"
+    # Nine lines 13 pixels apart: the four sentences on lines 3, 5, 7 and 9,
+    # the last in rows 104 to 116 of the box, above its white bottom rows.
+    read -r -a runs <<<"$(body_ink_runs)"
+    [ ${#runs[@]} -eq 4 ] || fail "the reminder's body shows ${#runs[@]} lines, not 4: rows ${runs[*]}"
+    last=${runs[3]}
+    [ "${last%-*}" -ge 104 ] && [ "${last#*-}" -le 116 ] ||
+        fail "the reminder's ninth line is drawn in rows $last of the body, not within 104-116"
 fi
 /usr/bin/convert "$screen" -crop "$((w + 40))x$((h + 40))+$((x - 20))+$((y - 20))" +repage "$shot"
 echo "screenshot: $shot"

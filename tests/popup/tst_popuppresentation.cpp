@@ -26,6 +26,29 @@ using Lines = QList<QByteArray>;
 // The offscreen screen these tests run on (see offscreen-screen.json).
 static constexpr QRect screen(0, 0, 1280, 800);
 
+// The body box's lines are 13 pixels apart, so nine of them (the reminder's)
+// fit its 120 pixels.
+static constexpr int bodyLinePitch = 13;
+
+// The rows of an image that hold ink (a dark pixel), as runs of adjacent rows:
+// first and last row of each.
+static QList<std::pair<int, int>> inkRuns(const QImage &image)
+{
+    QList<std::pair<int, int>> runs;
+    bool inRun = false;
+    for (int y = 0; y < image.height(); ++y) {
+        bool ink = false;
+        for (int x = 0; x < image.width() && !ink; ++x)
+            ink = qGray(image.pixel(x, y)) < 128;
+        if (ink && inRun)
+            runs.last().second = y;
+        else if (ink)
+            runs.append({y, y});
+        inRun = ink;
+    }
+    return runs;
+}
+
 static QByteArray gbk(const char16_t *text)
 {
     return Gbk::fromUnicode(text);
@@ -75,6 +98,8 @@ private slots:
     void grabShowsSkin();
     void maskLeavesOutThreePixelsPerCorner_data();
     void maskLeavesOutThreePixelsPerCorner();
+    void everyBodyLineDrawnInItsBand_data();
+    void everyBodyLineDrawnInItsBand();
     void emptyTitleOrBodyShowsNothing_data();
     void emptyTitleOrBodyShowsNothing();
     void secondRequestRefillsShownPopup();
@@ -162,6 +187,9 @@ void TestPopupPresentation::layout()
     QVERIFY2(popup->bodyBox()->sizeHint().width() <= bodyWidth,
              qPrintable(QStringLiteral("drawn %1, measured %2")
                             .arg(popup->bodyBox()->sizeHint().width()).arg(bodyWidth)));
+    // Nor is the last line cut off at the bottom.
+    QVERIFY2(popup->bodyBox()->sizeHint().height() <= 120,
+             qPrintable(QStringLiteral("drawn %1 pixels high").arg(popup->bodyBox()->sizeHint().height())));
     verifySlotsNamePiecesOf(popup);
 }
 
@@ -261,6 +289,50 @@ void TestPopupPresentation::maskLeavesOutThreePixelsPerCorner()
 
     const PopupWindow *popup = m_notifier->popup();
     QCOMPARE(popup->mask(), windowWithoutKeyedCorners(popup->size()));
+}
+
+void TestPopupPresentation::everyBodyLineDrawnInItsBand_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QList<int>>("inkedLines"); // counted from 1
+
+    QTest::newRow("completion: two sentences") << texts().completionBody << QList<int>{3, 5};
+    QTest::newRow("reminder: four sentences, the last on the ninth line")
+        << texts().reminderBody << QList<int>{3, 5, 7, 9};
+    QTest::newRow("text right on the first line") << gbk(u"番茄钟\r\n\r\n番茄钟") << QList<int>{1, 3};
+}
+
+// The popup as drawn: each sentence is one band of ink inside the band of its
+// line, and the body box's bottom rows stay white. Every line holds Chinese
+// characters, which are all equally tall, so a line cut off at the top or the
+// bottom of the box shows as a lower band of ink.
+void TestPopupPresentation::everyBodyLineDrawnInItsBand()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(QList<int>, inkedLines);
+
+    m_notifier->showNotification(requestFor(body));
+
+    PopupWindow *popup = m_notifier->popup();
+    const QRect box = popup->bodyBox()->geometry();
+    QCOMPARE(box.height(), 120);
+    const QImage drawn = popup->grab().toImage().copy(box);
+    const QList<std::pair<int, int>> runs = inkRuns(drawn);
+    QString seen;
+    for (const auto &[first, last] : runs)
+        seen += QStringLiteral(" %1-%2").arg(first).arg(last);
+    QVERIFY2(runs.size() == inkedLines.size(), qPrintable(QStringLiteral("ink in rows") + seen));
+    for (qsizetype i = 0; i < runs.size(); ++i) {
+        const int bandTop = (inkedLines[i] - 1) * bodyLinePitch;
+        const int bandBottom = bandTop + bodyLinePitch - 1;
+        QVERIFY2(runs[i].first >= bandTop && runs[i].second <= bandBottom,
+                 qPrintable(QStringLiteral("line %1 belongs in rows %2-%3; ink in rows")
+                                .arg(inkedLines[i]).arg(bandTop).arg(bandBottom) + seen));
+    }
+    QVERIFY2(runs.last().second < box.height() - 2, qPrintable(QStringLiteral("ink in rows") + seen));
+    for (const auto &[first, last] : runs)
+        QVERIFY2(last - first == runs.first().second - runs.first().first,
+                 qPrintable(QStringLiteral("lines of unequal height, ink in rows") + seen));
 }
 
 void TestPopupPresentation::emptyTitleOrBodyShowsNothing_data()

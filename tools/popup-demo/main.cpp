@@ -1,5 +1,6 @@
-// Shows the completion notification by itself and exits once it has gone,
-// so the popup can be looked at without running a work period.
+// Shows a notification by itself and exits once it has gone, so the popup can
+// be looked at without running a work period.
+//   quenvalle-popup-demo [completion|reminder]    (completion when left out)
 
 #include "Notifier.h"
 #include "PopupRequest.h"
@@ -8,6 +9,7 @@
 #include "Texts.h"
 
 #include <QApplication>
+#include <QStringList>
 #include <QTextStream>
 
 int main(int argc, char *argv[])
@@ -16,10 +18,18 @@ int main(int argc, char *argv[])
     // The popup is a tool window, which does not keep the application alive.
     QApplication::setQuitOnLastWindowClosed(false);
 
+    const QStringList arguments = QApplication::arguments().mid(1);
+    const QString which = arguments.value(0, QStringLiteral("completion"));
+    if (arguments.size() > 1 || (which != QLatin1String("completion") && which != QLatin1String("reminder"))) {
+        QTextStream(stderr) << "usage: quenvalle-popup-demo [completion|reminder]" << Qt::endl;
+        return 2;
+    }
+    const QByteArray &body = which == QLatin1String("reminder") ? texts().reminderBody : texts().completionBody;
+
     SkinPieceArray pieces;
     Notifier notifier(pieces);
     QObject::connect(&notifier, &Notifier::popupClosed, &app, &QCoreApplication::quit);
-    notifier.showNotification({texts().popupTitle, texts().completionBody, notificationDisplayMs});
+    notifier.showNotification({texts().popupTitle, body, notificationDisplayMs});
 
     // Where the popup is, for whoever takes a picture of it.
     const QRect where = notifier.popup()->geometry();

@@ -6,7 +6,9 @@ set -euo pipefail
 
 packages=(
     # build
-    cmake ninja-build g++ qt6-base-dev libboost-regex-dev
+    cmake ninja-build g++ qt6-base-dev libboost-regex-dev pkg-config
+    # keeping ACLs and extended attributes when the export replaces a file
+    libacl1-dev libattr1-dev
     # run: the platform plugins, a Chinese font, Qt's own Chinese texts
     qt6-qpa-plugins fonts-wqy-zenhei qt6-translations-l10n
     # tests of the real program in a real X server, and of its package

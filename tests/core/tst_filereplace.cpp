@@ -169,6 +169,7 @@ private:
     QString path(const QString &name) const { return m_dir->filePath(name); }
     void existingFileCases();
     QString setUp(const QString &kind, Target &target);
+    QString whyNobodyCannotRun() const;
     int replace(const Target &target, const QByteArray &bytes);
 
     std::optional<QTemporaryDir> m_dir;
@@ -260,7 +261,12 @@ QString FileReplaceTest::setUp(const QString &kind, Target &target)
             != 0)
             return systemError("bind mounts are refused here");
         m_mounts.append(target.path);
-    } else if (kind == u"nobody's file in a folder nobody cannot write") {
+    }
+    if (kind.startsWith(u"nobody")) {
+        if (const QString reason = whyNobodyCannotRun(); !reason.isEmpty())
+            return reason;
+    }
+    if (kind == u"nobody's file in a folder nobody cannot write") {
         target.asNobody = true;
         if (!owned(target.path, nobody, nogroup, 0644) || !owned(path(u"folder"_s), 0, 0, 0555))
             return systemError("chown");
@@ -270,6 +276,18 @@ QString FileReplaceTest::setUp(const QString &kind, Target &target)
             return systemError("chown");
     }
     return {};
+}
+
+// Empty when nobody can run this program and reach the scratch folder: a
+// checkout in a private home folder keeps nobody out.
+QString FileReplaceTest::whyNobodyCannotRun() const
+{
+    QProcess child;
+    child.start(u"setpriv"_s, {u"--reuid=65534"_s, u"--regid=65534"_s, u"--clear-groups"_s,
+                               QCoreApplication::applicationFilePath(), u"--reach"_s, m_dir->path()});
+    if (child.waitForFinished(-1) && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0)
+        return {};
+    return u"nobody cannot run %1 or reach %2"_s.arg(QCoreApplication::applicationFilePath(), m_dir->path());
 }
 
 // Runs the replace in this process, or as nobody in a child; the result as a
@@ -451,6 +469,8 @@ void FileReplaceTest::refusesWhatTheUserMayNotWrite()
     QFETCH(QString, kind);
     if (!isRoot())
         QSKIP("needs root to run as nobody");
+    if (const QString reason = whyNobodyCannotRun(); !reason.isEmpty())
+        QSKIP(qPrintable(reason));
     const QString folder = path(u"folder"_s);
     QVERIFY(QDir().mkdir(folder));
     Target target {folder + u"/target.txt"_s, {}, true};
@@ -548,6 +568,8 @@ int main(int argc, char *argv[])
     // The child that writes as another user: the result is its exit code.
     if (argc == 4 && qstrcmp(argv[1], "--replace") == 0)
         return int(replaceFileContent(QFile::decodeName(argv[2]), QByteArray(argv[3])));
+    if (argc == 3 && qstrcmp(argv[1], "--reach") == 0)
+        return ::access(argv[2], X_OK) == 0 ? 0 : 1;
     QCoreApplication app(argc, argv);
     FileReplaceTest test;
     return QTest::qExec(&test, argc, argv);

@@ -34,6 +34,13 @@ static Texts makeTexts()
     s.questionCaption = t(u"询问：");
     s.exportSucceeded = t(u"恭喜，保存成功！");
     s.exportFailed = t(u"保存失败！无法写入文件：\r\n");
+    s.failureCausePrefix = t(u"原因：");
+    s.causeNoPermission = t(u"没有写入权限。");
+    s.causeDiskFull = t(u"磁盘空间不足。");
+    s.causeNotRegularFile = t(u"目标不是普通文件。");
+    s.causeFolderMissing = t(u"文件夹不存在。");
+    s.causeNameTooLong = t(u"文件名过长。");
+    s.causeWriteError = t(u"写入文件时出错。");
     s.informationCaption = t(u"信息：");
     s.saveDialogTitle = t(u"选择保存地址：");
     s.saveDialogFilter = "txt|*";

@@ -32,7 +32,14 @@ struct Texts
     QByteArray clearQuestion;
     QByteArray questionCaption;
     QByteArray exportSucceeded;
-    QByteArray exportFailed; // followed by the file's path
+    QByteArray exportFailed; // followed by the file's path, CR LF and the cause
+    QByteArray failureCausePrefix; // "原因：" before the cause
+    QByteArray causeNoPermission;
+    QByteArray causeDiskFull;
+    QByteArray causeNotRegularFile;
+    QByteArray causeFolderMissing;
+    QByteArray causeNameTooLong;
+    QByteArray causeWriteError; // anything else
     QByteArray informationCaption;
     QByteArray saveDialogTitle;
     QByteArray saveDialogFilter;

@@ -1,11 +1,31 @@
 #include "WorkLog.h"
 
+#include "FileReplace.h"
 #include "Gbk.h"
 #include "Texts.h"
 #include "WorkLogView.h"
 
 #include <QDir>
-#include <QSaveFile>
+
+static const QByteArray &causeText(FileWriteResult result)
+{
+    switch (result) {
+    case FileWriteResult::NoPermission:
+        return texts().causeNoPermission;
+    case FileWriteResult::DiskFull:
+        return texts().causeDiskFull;
+    case FileWriteResult::NotRegularFile:
+        return texts().causeNotRegularFile;
+    case FileWriteResult::FolderMissing:
+        return texts().causeFolderMissing;
+    case FileWriteResult::NameTooLong:
+        return texts().causeNameTooLong;
+    case FileWriteResult::Written:
+    case FileWriteResult::Failed:
+        break;
+    }
+    return texts().causeWriteError;
+}
 
 WorkLog::WorkLog(WorkLogView &view)
     : m_view(view)
@@ -28,21 +48,12 @@ void WorkLog::exportLog()
     // Read after the dialog has closed: entries appended while it was open
     // belong to the export.
     const QByteArray log = m_view.logText();
-    if (writeFileAtomically(m_lastPath, log)) {
+    const FileWriteResult result = replaceFileContent(m_lastPath, log);
+    if (result == FileWriteResult::Written) {
         m_view.showMessage(texts().exportSucceeded, texts().informationCaption);
-    } else {
-        m_view.showMessage(texts().exportFailed + Gbk::fromUnicode(QDir::toNativeSeparators(m_lastPath)),
-                           texts().informationCaption);
+        return;
     }
-}
-
-bool writeFileAtomically(const QString &path, const QByteArray &bytes)
-{
-    // Unbuffered, so a short write (a full disk stops a write part-way without
-    // an error) shows in write()'s count: through the buffer, Qt's flush at
-    // commit() loses it and renames a truncated file over the target. An
-    // uncommitted QSaveFile removes its temporary file when destroyed.
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)
-        && file.write(bytes) == bytes.size() && file.commit();
+    m_view.showMessage(texts().exportFailed + Gbk::fromUnicode(QDir::toNativeSeparators(m_lastPath))
+                           + texts().lineBreak + texts().failureCausePrefix + causeText(result),
+                       texts().informationCaption);
 }

@@ -21,8 +21,3 @@ private:
     WorkLogView &m_view;
     QString m_lastPath;
 };
-
-// Writes the bytes to the file at path through a temporary file in the same
-// folder that replaces the target only once every byte is written and flushed:
-// a failure leaves an existing file as it was and no temporary file behind.
-bool writeFileAtomically(const QString &path, const QByteArray &bytes);

@@ -9,7 +9,9 @@
 set -euo pipefail
 
 run=(
-    cmake ninja-build g++ qt6-base-dev libboost-regex-dev
+    cmake ninja-build g++ qt6-base-dev libboost-regex-dev pkg-config
+    # keeping ACLs and extended attributes when the export replaces a file
+    libacl1-dev libattr1-dev
     # the platform plugins, a Chinese font, Qt's own Chinese texts
     qt6-qpa-plugins fonts-wqy-zenhei qt6-translations-l10n
 )
@@ -28,9 +30,9 @@ test=(
 )
 bench=(
     "${test[@]}"
-    # the X event watcher (plain xcb and XTest, found through pkg-config),
-    # and a private session bus for the programs measured
-    pkg-config libxcb1-dev libxcb-xtest0-dev dbus-daemon
+    # the X event watcher (plain xcb and XTest), and a private session bus
+    # for the programs measured
+    libxcb1-dev libxcb-xtest0-dev dbus-daemon
 )
 
 use=${1:-}

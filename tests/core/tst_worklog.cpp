@@ -210,19 +210,26 @@ void WorkLogTest::failedExportKeepsTheOldFile_data()
 {
     QTest::addColumn<QString>("target");
     QTest::addColumn<bool>("diskFull");
-    QTest::newRow("disk full") << u"full.txt"_s << true;
-    QTest::newRow("folder vanished") << u"gone/log.txt"_s << false;
-    QTest::newRow("target is a folder") << u"folder"_s << false;
-    QTest::newRow("name longer than the platform allows") << QString(300, u'a') + u".txt"_s << false;
-    QTest::newRow("folder outside GBK vanished") << u"记录😀/log.txt"_s << false;
+    QTest::addColumn<QString>("cause");
+    QTest::newRow("disk full") << u"full.txt"_s << true << u"磁盘空间不足。"_s;
+    QTest::newRow("folder vanished") << u"gone/log.txt"_s << false << u"文件夹不存在。"_s;
+    QTest::newRow("a file where a folder should be") << u"file/log.txt"_s << false << u"文件夹不存在。"_s;
+    QTest::newRow("target is a folder") << u"folder"_s << false << u"目标不是普通文件。"_s;
+    QTest::newRow("name longer than the platform allows") << QString(300, u'a') + u".txt"_s << false
+                                                          << u"文件名过长。"_s;
+    QTest::newRow("folder outside GBK vanished") << u"记录😀/log.txt"_s << false << u"文件夹不存在。"_s;
+    QTest::newRow("link that loops") << u"loop"_s << false << u"写入文件时出错。"_s;
 }
 
 void WorkLogTest::failedExportKeepsTheOldFile()
 {
     QFETCH(QString, target);
     QFETCH(bool, diskFull);
+    QFETCH(QString, cause);
     QTemporaryDir dir;
     QVERIFY(QDir(dir.path()).mkdir(u"folder"_s));
+    QVERIFY(QFile::link(u"loop"_s, dir.filePath(u"loop"_s)));
+    writeFile(dir.filePath(u"file"_s), "a file");
     const QString path = dir.filePath(target);
     const QByteArray old = "old content";
     if (diskFull)
@@ -243,13 +250,13 @@ void WorkLogTest::failedExportKeepsTheOldFile()
     else
         QVERIFY(!QFileInfo(path).isFile());
     // No temporary file is left beside the target.
-    const QStringList left = QDir(dir.path()).entryList(QDir::Files | QDir::NoDotAndDotDot);
-    QCOMPARE(left, diskFull ? QStringList({u"full.txt"_s}) : QStringList());
+    const QStringList left = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+    QCOMPARE(left, diskFull ? QStringList({u"file"_s, u"full.txt"_s}) : QStringList({u"file"_s}));
 
+    // The path is named whole, characters outside GBK included, and then why.
     QCOMPARE(view.messages.size(), 1);
-    QVERIFY(view.messages[0].text.startsWith(Gbk::fromUnicode(u"保存失败！")));
-    // The path is named whole, characters outside GBK included.
-    QVERIFY(Gbk::toUnicode(view.messages[0].text).endsWith(path));
+    QCOMPARE(Gbk::toUnicode(view.messages[0].text),
+             u"保存失败！无法写入文件：\r\n"_s + QDir::toNativeSeparators(path) + u"\r\n原因："_s + cause);
     QCOMPARE(view.messages[0].caption, Gbk::fromUnicode(u"信息："));
 }
 

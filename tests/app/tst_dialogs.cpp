@@ -1,0 +1,257 @@
+// The save dialog and the boxes on their own, answered once they are open.
+
+#include "Dialogs.h"
+#include "WorkLog.h"
+#include "WorkLogView.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFileDialog>
+#include <QLibraryInfo>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QTranslator>
+
+#include <functional>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// Waits, inside the event loop of whatever is about to open, for the modal
+// widget of type Box and hands it to the answer.
+template<typename Box>
+void whenOpen(std::function<void(Box *)> answer)
+{
+    auto *poll = new QTimer(qApp);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, answer] {
+        if (auto *box = qobject_cast<Box *>(QApplication::activeModalWidget())) {
+            poll->deleteLater();
+            poll->stop();
+            answer(box);
+        }
+    });
+    poll->start(5);
+}
+
+// An environment variable set for one test and put back afterwards.
+class EnvironmentVariable
+{
+public:
+    EnvironmentVariable(const char *name, const QByteArray &value)
+        : m_name(name)
+        , m_wasSet(qEnvironmentVariableIsSet(name))
+        , m_saved(qgetenv(name))
+    {
+        qputenv(name, value);
+    }
+    EnvironmentVariable(const EnvironmentVariable &) = delete;
+    EnvironmentVariable &operator=(const EnvironmentVariable &) = delete;
+    ~EnvironmentVariable()
+    {
+        if (m_wasSet)
+            qputenv(m_name, m_saved);
+        else
+            qunsetenv(m_name);
+    }
+
+private:
+    const char *m_name;
+    bool m_wasSet;
+    QByteArray m_saved;
+};
+
+// Export as the main window binds it: the save dialog answers with a path,
+// the message goes to a real box.
+class BoxLogView final : public WorkLogView
+{
+public:
+    explicit BoxLogView(QString path)
+        : m_path(std::move(path))
+    {
+    }
+    QByteArray logText() const override { return "log"; }
+    void setLogText(const QByteArray &) override { }
+    bool askQuestion(const QByteArray &, const QByteArray &) override { return false; }
+    std::optional<QString> askSavePath(const QString &) override { return m_path; }
+    void showMessage(const QByteArray &text, const QByteArray &caption) override
+    {
+        Dialogs::showInformation(text, caption);
+    }
+
+private:
+    QString m_path;
+};
+
+} // namespace
+
+class DialogsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void saveDialogOpensInTheDocumentsFolder_data();
+    void saveDialogOpensInTheDocumentsFolder();
+    void replacingAsksFirstEvenForADanglingLink_data();
+    void replacingAsksFirstEvenForADanglingLink();
+    void failureBoxForALongPathFitsTheScreen_data();
+    void failureBoxForALongPathFitsTheScreen();
+
+private:
+    QTranslator m_qtTexts;
+};
+
+void DialogsTest::initTestCase()
+{
+    // As the program does: Qt's own texts in Chinese.
+    QVERIFY2(m_qtTexts.load(QLocale(QLocale::Chinese, QLocale::China), u"qtbase"_s, u"_"_s,
+                            QLibraryInfo::path(QLibraryInfo::TranslationsPath)),
+             "Qt's Chinese texts come with qt6-translations-l10n");
+    QCoreApplication::installTranslator(&m_qtTexts);
+}
+
+void DialogsTest::saveDialogOpensInTheDocumentsFolder_data()
+{
+    QTest::addColumn<bool>("documentsExists");
+    QTest::addColumn<bool>("exportedBefore");
+    QTest::addColumn<QString>("expected"); // relative to the home folder
+    QTest::newRow("documents folder") << true << false << u"Documents"_s;
+    QTest::newRow("no documents folder: home") << false << false << QString();
+    QTest::newRow("after an export: its folder") << true << true << u"exported"_s;
+}
+
+void DialogsTest::saveDialogOpensInTheDocumentsFolder()
+{
+    QFETCH(bool, documentsExists);
+    QFETCH(bool, exportedBefore);
+    QFETCH(QString, expected);
+    QTemporaryDir home;
+    const QDir homeDir(home.path());
+    EnvironmentVariable homeVariable("HOME", QFile::encodeName(home.path()));
+    EnvironmentVariable configVariable("XDG_CONFIG_HOME", QFile::encodeName(homeDir.filePath(u".config"_s)));
+    if (documentsExists)
+        QVERIFY(homeDir.mkdir(u"Documents"_s));
+    QVERIFY(homeDir.mkdir(u"exported"_s));
+    // The program's current folder is its own folder, which the dialog must
+    // not open in.
+    QVERIFY(homeDir.mkdir(u"program"_s));
+    const QString savedCurrent = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(homeDir.filePath(u"program"_s)));
+    const QString lastPath = exportedBefore ? homeDir.filePath(u"exported/log.txt"_s) : QString();
+
+    QString opened;
+    QStringList proposed;
+    whenOpen<QFileDialog>([&](QFileDialog *dialog) {
+        opened = dialog->directory().absolutePath();
+        proposed = dialog->selectedFiles();
+        dialog->reject();
+    });
+    const std::optional<QString> chosen = Dialogs::askSavePath(lastPath);
+    QDir::setCurrent(savedCurrent);
+
+    QCOMPARE(chosen.value_or(u"<chosen>"_s), u"<chosen>"_s);
+    QCOMPARE(opened, QDir::cleanPath(homeDir.filePath(expected)));
+    if (exportedBefore)
+        QCOMPARE(proposed, QStringList {lastPath});
+}
+
+void DialogsTest::replacingAsksFirstEvenForADanglingLink_data()
+{
+    QTest::addColumn<bool>("danglingLink");
+    QTest::addColumn<QMessageBox::StandardButton>("answer");
+    QTest::newRow("existing file, yes") << false << QMessageBox::Yes;
+    QTest::newRow("existing file, no") << false << QMessageBox::No;
+    QTest::newRow("dangling link, yes") << true << QMessageBox::Yes;
+    QTest::newRow("dangling link, no") << true << QMessageBox::No;
+}
+
+void DialogsTest::replacingAsksFirstEvenForADanglingLink()
+{
+    QFETCH(bool, danglingLink);
+    QFETCH(QMessageBox::StandardButton, answer);
+    QTemporaryDir dir;
+    const QString path = QDir(dir.path()).filePath(u"log.txt"_s);
+    if (danglingLink) {
+        QVERIFY(QFile::link(u"made.txt"_s, path));
+    } else {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+
+    QString question;
+    whenOpen<QFileDialog>([&](QFileDialog *dialog) {
+        whenOpen<QMessageBox>([&](QMessageBox *box) {
+            question = box->text();
+            box->button(answer)->click();
+        });
+        dialog->selectFile(path);
+        static_cast<QDialog *>(dialog)->accept(); // public there
+        // No leaves the dialog open for another name.
+        if (dialog->isVisible())
+            dialog->reject();
+    });
+    const std::optional<QString> chosen = Dialogs::askSavePath(QString());
+
+    // The very question Qt asks for an existing file, in Qt's Chinese.
+    QCOMPARE(question, u"log.txt 已存在。\n您想要替换它吗？"_s);
+    QCOMPARE(chosen.value_or(u"<cancelled>"_s), answer == QMessageBox::Yes ? path : u"<cancelled>"_s);
+    // The dialog only chooses: nothing is created through the link yet.
+    QVERIFY(!QFileInfo::exists(QDir(dir.path()).filePath(u"made.txt"_s)));
+}
+
+void DialogsTest::failureBoxForALongPathFitsTheScreen_data()
+{
+    QTest::addColumn<QString>("folder"); // repeated until the path takes 4,000 bytes
+    QTest::newRow("Latin folders") << QString(199, u'a');
+    QTest::newRow("Chinese folders") << QString(80, u'档');
+    QTest::newRow("short folders") << u"ab"_s;
+}
+
+void DialogsTest::failureBoxForALongPathFitsTheScreen()
+{
+    QFETCH(QString, folder);
+    QTemporaryDir dir;
+    const auto bytes = [](const QString &text) { return QFile::encodeName(text).size(); };
+    const QString name = u"/log.txt"_s;
+    QString path = dir.path();
+    while (bytes(path + u'/' + folder + name) <= 4000)
+        path += u'/' + folder;
+    if (const qsizetype left = 4000 - bytes(path + name); left > 1)
+        path += u'/' + QString(left - 1, u'x');
+    path += name;
+    QCOMPARE(bytes(path), 4000);
+
+    QString text;
+    QRect available;
+    QRect frame;
+    QRect ok;
+    whenOpen<QMessageBox>([&](QMessageBox *box) {
+        text = box->text();
+        available = box->screen()->availableGeometry();
+        frame = box->frameGeometry();
+        QAbstractButton *button = box->button(QMessageBox::Ok);
+        ok = QRect(button->mapToGlobal(QPoint(0, 0)), button->size());
+        button->click();
+    });
+    BoxLogView view(path);
+    WorkLog(view).exportLog();
+
+    QVERIFY2(available.contains(frame), qPrintable(u"box %1,%2 %3x%4 on a screen of %5x%6"_s.arg(frame.x())
+                                                       .arg(frame.y())
+                                                       .arg(frame.width())
+                                                       .arg(frame.height())
+                                                       .arg(available.width())
+                                                       .arg(available.height())));
+    QVERIFY(available.contains(ok));
+    // What matters most stays readable: the failure, the start and the end
+    // of the path, and the cause.
+    QVERIFY2(text.startsWith(u"保存失败！无法写入文件：\r\n"_s + dir.path()), qPrintable(text));
+    QVERIFY2(text.endsWith(u"/log.txt\r\n原因：文件夹不存在。"_s), qPrintable(text));
+}
+
+QTEST_MAIN(DialogsTest)
+#include "tst_dialogs.moc"

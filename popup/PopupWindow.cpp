@@ -12,6 +12,7 @@
 #include "SkinPictures.h"
 #include "SkinPieceArray.h"
 #include "Texts.h"
+#include "TimerPeriod.h"
 
 #include <QCloseEvent>
 #include <QFontMetricsF>
@@ -75,6 +76,9 @@ PopupWindow::PopupWindow()
     m_title->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     m_displayTimer = new QTimer(this);
+    // The display time counts to the millisecond from the request; a coarse
+    // timer may end it up to 5 % early or late.
+    m_displayTimer->setTimerType(Qt::PreciseTimer);
     connect(m_displayTimer, &QTimer::timeout, this, &PopupWindow::displayTimeElapsed);
     m_displayTimer->start(loadedDisplayPeriod);
 
@@ -142,14 +146,7 @@ void PopupWindow::present(const PopupRequest &request, SkinPieceArray &pieces)
 
 void PopupWindow::setDisplayPeriod(int milliseconds)
 {
-    const int period = m_displayTimer->isActive() ? m_displayTimer->interval() : 0;
-    const int wanted = qMax(0, milliseconds);
-    if (wanted == period)
-        return;
-    if (wanted == 0)
-        m_displayTimer->stop();
-    else
-        m_displayTimer->start(wanted);
+    TimerPeriod::set(*m_displayTimer, milliseconds);
 }
 
 void PopupWindow::closePopup()

@@ -38,9 +38,9 @@ public:
     // display time. The title and body must not be empty.
     void present(const PopupRequest &request, SkinPieceArray &pieces);
 
-    // Sets the display timer's period in milliseconds, 0 (or less) to stop it.
-    // Writing the period it already runs at changes nothing, so the timer
-    // keeps its rhythm; any other value restarts it.
+    // Sets the display timer's period in milliseconds by the rule of
+    // TimerPeriod: 0 or less stops it, its current period changes nothing,
+    // any other restarts it.
     void setDisplayPeriod(int milliseconds);
 
     // The deferred close; the window is destroyed by the event loop.

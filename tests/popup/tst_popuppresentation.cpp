@@ -290,7 +290,9 @@ void TestPopupPresentation::emptyTitleOrBodyShowsNothing()
     const SkinPieceArray piecesBefore = m_pieces;
     const QRect geometryBefore = popup->geometry();
     const QString bodyBefore = popup->bodyBox()->text();
-    const int timerBefore = popup->displayTimer()->timerId();
+    // Some display time gone, so a restart would show as more time left.
+    QTRY_VERIFY(popup->displayTimer()->remainingTime() < notificationDisplayMs - 20);
+    const int displayLeftBefore = popup->displayTimer()->remainingTime();
     const qsizetype childrenBefore = popup->children().size();
 
     m_notifier->showNotification(request);
@@ -299,7 +301,8 @@ void TestPopupPresentation::emptyTitleOrBodyShowsNothing()
     QCOMPARE(popup->geometry(), geometryBefore);
     QCOMPARE(popup->titleLabel()->text(), Gbk::toUnicode(texts().popupTitle));
     QCOMPARE(popup->bodyBox()->text(), bodyBefore);
-    QCOMPARE(popup->displayTimer()->timerId(), timerBefore);
+    QVERIFY(popup->displayTimer()->isActive());
+    QVERIFY(popup->displayTimer()->remainingTime() <= displayLeftBefore);
     QCOMPARE(popup->children().size(), childrenBefore);
     for (int slot = 1; slot <= SkinPieceArray::slotCount; ++slot)
         QCOMPARE(m_pieces[slot], piecesBefore[slot]);
@@ -312,7 +315,9 @@ void TestPopupPresentation::secondRequestRefillsShownPopup()
 {
     m_notifier->showNotification(requestFor(texts().completionBody));
     PopupWindow *popup = m_notifier->popup();
-    const int timerBefore = popup->displayTimer()->timerId();
+    // Some display time gone, so a restart would show as more time left.
+    QTRY_VERIFY(popup->displayTimer()->remainingTime() < notificationDisplayMs - 20);
+    const int displayLeftBefore = popup->displayTimer()->remainingTime();
     const int widthBefore = popup->width();
     QWidget *oldTopEdge = popup->control(m_pieces[2]);
     const QRect oldTopEdgePlace = oldTopEdge->geometry();
@@ -333,7 +338,7 @@ void TestPopupPresentation::secondRequestRefillsShownPopup()
     QVERIFY(!popup->bodyBox()->text().contains(u"恭喜您"));
     QCOMPARE(popup->mask(), windowWithoutKeyedCorners(popup->size()));
     QVERIFY(popup->displayTimer()->isActive());
-    QCOMPARE(popup->displayTimer()->timerId(), timerBefore);
+    QVERIFY(popup->displayTimer()->remainingTime() <= displayLeftBefore);
     verifySlotsNamePiecesOf(popup);
 
     // The earlier piece stays where it was, beneath the new one.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PopupFade.h"
+
 #include <QObject>
 #include <QPointer>
 
@@ -24,9 +26,9 @@ struct PopupRequest;
 // QGuiApplication::quitOnLastWindowClosed and quits itself: at once when
 // isShowing() is false, otherwise on popupClosed().
 //
-// The fade waits between its steps in a nested event loop, so every other
-// handler of the program (timers, clicks, a new showNotification) keeps
-// running while the popup fades.
+// The fade is an animation (PopupFade): the event loop runs on between its
+// steps, so every other handler of the program (timers, clicks, a new
+// showNotification, a modal box) runs while the popup fades, none inside it.
 class Notifier : public QObject
 {
     Q_OBJECT
@@ -44,15 +46,16 @@ public:
     // The popup on screen, or nullptr.
     PopupWindow *popup() const;
 
-    // The wait after each fade step; 12 ms makes the whole fade about a second.
-    void setFadeStepWait(std::chrono::milliseconds wait);
-    std::chrono::milliseconds fadeStepWait() const { return m_fadeStepWait; }
+    // How long each fade step lasts; 12 ms makes the whole fade about a
+    // second. Taken by every popup shown afterwards.
+    void setFadeStepDuration(std::chrono::milliseconds duration);
+    std::chrono::milliseconds fadeStepDuration() const { return m_fadeStepDuration; }
 
-    static constexpr int fadeSteps = 85;
+    static constexpr int fadeSteps = PopupFade::steps;
 
 public slots:
-    // Fades the popup out through the opacities 252, 249, ..., 3, 0 and
-    // closes it. Runs on the popup's display timer.
+    // Starts fading the popup out through the opacities 252, 249, ..., 3, 0,
+    // after which it closes, and returns. Runs on the popup's display timer.
     void fadeOutPopup();
 
 signals:
@@ -67,5 +70,5 @@ private:
 
     SkinPieceArray &m_pieces;
     QPointer<PopupWindow> m_popup;
-    std::chrono::milliseconds m_fadeStepWait{12};
+    std::chrono::milliseconds m_fadeStepDuration{12};
 };

@@ -6,6 +6,7 @@
 #include "ColourKey.h"
 #include "Gbk.h"
 #include "PictureButton.h"
+#include "PopupFade.h"
 #include "PopupRequest.h"
 #include "SkinLayout.h"
 #include "SkinPiece.h"
@@ -82,6 +83,10 @@ PopupWindow::PopupWindow()
     connect(m_displayTimer, &QTimer::timeout, this, &PopupWindow::displayTimeElapsed);
     m_displayTimer->start(loadedDisplayPeriod);
 
+    m_fade = new PopupFade(this);
+    connect(m_fade, &PopupFade::stepped, this, &PopupWindow::fadeStepped);
+    connect(m_fade, &PopupFade::finished, this, &PopupWindow::closePopup);
+
     m_body = new BodyBox(this);
     m_body->setGeometry(24, 40, 192, 120);
     connect(m_body, &BodyBox::messageLinkActivated, this, &PopupWindow::closeOnLink);
@@ -149,11 +154,20 @@ void PopupWindow::setDisplayPeriod(int milliseconds)
     TimerPeriod::set(*m_displayTimer, milliseconds);
 }
 
+void PopupWindow::fadeOut()
+{
+    if (m_closing)
+        return;
+    setDisplayPeriod(0);
+    m_fade->start();
+}
+
 void PopupWindow::closePopup()
 {
     if (m_closing)
         return;
     m_closing = true;
+    m_fade->stop();
     // Not close(): that would hide the window at once, while the popup is to
     // stay on screen until the event loop carries the close out.
     deleteLater();
@@ -179,6 +193,7 @@ void PopupWindow::closeEvent(QCloseEvent *event)
 {
     // Closed from outside (the window manager, say): it goes the same way.
     m_closing = true;
+    m_fade->stop();
     QWidget::closeEvent(event);
 }
 

@@ -11,6 +11,7 @@
 
 #include <QDesktopServices>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
@@ -20,6 +21,7 @@
 #include <memory>
 
 using namespace std::chrono_literals;
+using namespace Qt::Literals::StringLiterals;
 
 static QByteArray gbk(const char16_t *text)
 {
@@ -51,6 +53,7 @@ private slots:
     void closeDuringFadeEndsIt_data();
     void closeDuringFadeEndsIt();
     void requestDuringFadeRefillsAndFadeGoesOn();
+    void modalBoxDuringFadeDoesNotHoldItUp();
     void closeButtonClosesWithoutFade();
     void closeOnLink_data();
     void closeOnLink();
@@ -76,8 +79,8 @@ void TestPopupDismissal::init()
 {
     m_pieces = SkinPieceArray();
     m_notifier = std::make_unique<Notifier>(m_pieces);
-    // Quick steps; every step still waits in the event loop.
-    m_notifier->setFadeStepWait(1ms);
+    // Quick steps; the fade still runs on the event loop's time.
+    m_notifier->setFadeStepDuration(1ms);
     m_openedUrls.clear();
 }
 
@@ -124,10 +127,11 @@ void TestPopupDismissal::displayTimeEndsInFadeAndClose()
 }
 
 // The fade stops the display timer before anything else can run, and the
-// popup is still there when the fade returns: the event loop destroys it.
+// popup is still there when the fade has ended: the event loop destroys it.
+// With steps of no duration the whole fade runs as it starts.
 void TestPopupDismissal::fadeStopsDisplayTimerAndLeavesCloseToEventLoop()
 {
-    m_notifier->setFadeStepWait(0ms);
+    m_notifier->setFadeStepDuration(0ms);
     m_notifier->showNotification(requestFor(texts().completionBody));
     QPointer<PopupWindow> popup = m_notifier->popup();
     QSignalSpy closed(m_notifier.get(), &Notifier::popupClosed);
@@ -168,6 +172,7 @@ void TestPopupDismissal::timersRunDuringFade()
 
     m_notifier->fadeOutPopup();
 
+    QTRY_VERIFY(ticksAtLastStep >= 0);
     QVERIFY(ticksAtFirstStep >= 0);
     QVERIFY2(ticksAtLastStep > ticksAtFirstStep,
              qPrintable(QStringLiteral("%1 ticks before, %2 after").arg(ticksAtFirstStep).arg(ticksAtLastStep)));
@@ -185,7 +190,9 @@ void TestPopupDismissal::closeDuringFadeEndsIt_data()
 }
 
 // A close while the popup fades ends the fade at once; the fade touches
-// neither the destroyed popup nor one that took its place.
+// neither the destroyed popup nor one that took its place. The close comes
+// with a step; a new request, which destroys the closing popup at once, comes
+// as an event of its own, as a timer's would.
 void TestPopupDismissal::closeDuringFadeEndsIt()
 {
     QFETCH(CloseBy, closeBy);
@@ -199,18 +206,22 @@ void TestPopupDismissal::closeDuringFadeEndsIt()
         steps.append(opacity);
         if (stepOf(opacity) != 11)
             return;
+        // Posted first, so it comes before the event loop carries the close
+        // out.
+        if (closeBy == CloseBy::buttonThenNewRequest)
+            QMetaObject::invokeMethod(
+                &receiver, [this] { m_notifier->showNotification(requestFor(texts().reminderBody)); },
+                Qt::QueuedConnection);
         if (closeBy == CloseBy::link)
             popup->closeOnLink(texts().popupCloseLink);
         else
             QTest::mouseClick(popup->closeButton(), Qt::LeftButton);
-        if (closeBy == CloseBy::buttonThenNewRequest)
-            m_notifier->showNotification(requestFor(texts().reminderBody));
     });
 
     m_notifier->fadeOutPopup();
 
-    QCOMPARE(steps.size(), 11);
     QTRY_VERIFY(popup.isNull());
+    QCOMPARE(steps.size(), 11);
     if (closeBy == CloseBy::buttonThenNewRequest) {
         QVERIFY(m_notifier->isShowing());
         QCOMPARE(m_notifier->popup()->windowOpacity(), 1.0);
@@ -227,21 +238,69 @@ void TestPopupDismissal::requestDuringFadeRefillsAndFadeGoesOn()
 {
     m_notifier->showNotification(requestFor(texts().completionBody));
     QPointer<PopupWindow> popup = m_notifier->popup();
+    QSignalSpy closed(m_notifier.get(), &Notifier::popupClosed);
     QList<int> steps;
+    bool refilledAtLastStep = false;
     QObject receiver;
     connect(m_notifier.get(), &Notifier::fadeStepped, &receiver, [&](int opacity) {
         steps.append(opacity);
         if (stepOf(opacity) == 11)
             m_notifier->showNotification(requestFor(texts().reminderBody));
+        if (opacity == 0)
+            refilledAtLastStep = popup->bodyBox()->text().contains(
+                Gbk::toUnicode(bodyLines(texts().reminderBody).at(2)));
     });
 
     m_notifier->fadeOutPopup();
 
-    QCOMPARE(steps.size(), Notifier::fadeSteps);
-    QVERIFY(!popup.isNull());
-    QVERIFY(popup->bodyBox()->text().contains(Gbk::toUnicode(bodyLines(texts().reminderBody).at(2))));
-    QVERIFY(popup->isClosing());
     QTRY_VERIFY(popup.isNull());
+    QCOMPARE(steps.size(), Notifier::fadeSteps);
+    QVERIFY(refilledAtLastStep);
+    QCOMPARE(closed.count(), 1);
+}
+
+// A modal box opened while the popup fades (the main window's questions, its
+// save dialog) does not hold the fade up: the fade runs to its end and the
+// popup goes while the box is still open.
+void TestPopupDismissal::modalBoxDuringFadeDoesNotHoldItUp()
+{
+    m_notifier->showNotification(requestFor(texts().completionBody));
+    QPointer<PopupWindow> popup = m_notifier->popup();
+    QSignalSpy closed(m_notifier.get(), &Notifier::popupClosed);
+    QMessageBox box(QMessageBox::NoIcon, u"友情提示"_s, u"确定？"_s, QMessageBox::Ok | QMessageBox::Cancel);
+    // Should the fade be held up, the box gives up in the end, long after a
+    // fade that goes on would have closed the popup.
+    QTimer giveUp;
+    giveUp.setSingleShot(true);
+    connect(&giveUp, &QTimer::timeout, &box, &QMessageBox::reject);
+    QList<int> steps;
+    bool boxOpenAtClose = false;
+    QObject receiver;
+    connect(m_notifier.get(), &Notifier::fadeStepped, &receiver, [&](int opacity) {
+        steps.append(opacity);
+        // Opened from an event of its own, as a click on the main window
+        // opens it.
+        if (stepOf(opacity) == 11)
+            QMetaObject::invokeMethod(
+                &box,
+                [&] {
+                    giveUp.start(20'000);
+                    box.exec();
+                },
+                Qt::QueuedConnection);
+    });
+    connect(m_notifier.get(), &Notifier::popupClosed, &box, [&] {
+        boxOpenAtClose = box.isVisible();
+        box.accept();
+    });
+
+    m_notifier->fadeOutPopup();
+
+    QTRY_VERIFY_WITH_TIMEOUT(popup.isNull(), 30'000);
+    QVERIFY(boxOpenAtClose);
+    QCOMPARE(steps.size(), Notifier::fadeSteps);
+    QCOMPARE(steps.last(), 0);
+    QCOMPARE(closed.count(), 1);
 }
 
 void TestPopupDismissal::closeButtonClosesWithoutFade()

@@ -52,7 +52,7 @@ void TestPopupMemory::thousandPopupsLeaveMemoryFlat()
 {
     SkinPieceArray pieces;
     Notifier notifier(pieces);
-    notifier.setFadeStepWait(0ms);
+    notifier.setFadeStepDuration(0ms);
 
     // Warm up first: fonts, glyph caches and the allocator's pools settle.
     for (int i = 0; i < 100; ++i)

@@ -43,8 +43,6 @@ qint32 nextWindowId()
     return ++last;
 }
 
-constexpr int loadedDisplayPeriod = 3000;
-
 } // namespace
 
 PopupWindow::PopupWindow()
@@ -81,7 +79,6 @@ PopupWindow::PopupWindow()
     // timer may end it up to 5 % early or late.
     m_displayTimer->setTimerType(Qt::PreciseTimer);
     connect(m_displayTimer, &QTimer::timeout, this, &PopupWindow::displayTimeElapsed);
-    m_displayTimer->start(loadedDisplayPeriod);
 
     m_fade = new PopupFade(this);
     connect(m_fade, &PopupFade::stepped, this, &PopupWindow::fadeStepped);
@@ -91,21 +88,9 @@ PopupWindow::PopupWindow()
     m_body->setGeometry(24, 40, 192, 120);
     connect(m_body, &BodyBox::messageLinkActivated, this, &PopupWindow::closeOnLink);
 
-    // Only measures the body, in the window's font that the body box draws
-    // with too (neither sets a font of its own).
-    m_canvas = new QWidget(this);
-    m_canvas->setGeometry(192, 16, 32, 16);
-    m_canvas->hide();
-
-    // Border pieces are copies of this label, so they share its place in the
-    // stacking order: beneath every other control.
-    m_template = new QLabel(this);
-    m_template->setGeometry(8, 8, 80, 24);
-    m_template->hide();
-
     // The first control in this list lies on top; each lower() sends one to
     // the bottom, so the last one lowered ends up beneath all the others.
-    const QList<QWidget *> topToBottom{m_closeButton, m_title, m_body, m_canvas, m_template};
+    const QList<QWidget *> topToBottom{m_closeButton, m_title, m_body};
     for (QWidget *control : topToBottom) {
         addControl(control);
         control->lower();
@@ -116,14 +101,16 @@ void PopupWindow::present(const PopupRequest &request, SkinPieceArray &pieces)
 {
     std::array<SkinPiece *, SkinPieceArray::slotCount> made{};
     for (int slot = 1; slot <= SkinPieceArray::slotCount; ++slot) {
-        SkinPiece *piece = copyTemplateLabel();
+        SkinPiece *piece = newSkinPiece();
         pieces[slot] = addControl(piece);
         piece->setPicture(QPixmap::fromImage(skinPicture(slot)));
         piece->show();
         made[static_cast<std::size_t>(slot - 1)] = piece;
     }
 
-    m_body->setGeometry(6, 25, measureBodyWidth(request.body, QFontMetricsF(m_canvas->font(), m_canvas)), 120);
+    // In the window's font, which the body box draws with too (it sets none
+    // of its own).
+    m_body->setGeometry(6, 25, measureBodyWidth(request.body, QFontMetricsF(font(), this)), 120);
     resize(m_body->width() + 12, m_body->height() + 31);
 
     // The whole screen, not its work area: the popup sits 32 pixels above the
@@ -204,14 +191,11 @@ ControlRef PopupWindow::addControl(QWidget *control)
     return {m_windowId, id};
 }
 
-SkinPiece *PopupWindow::copyTemplateLabel()
+SkinPiece *PopupWindow::newSkinPiece()
 {
     auto *piece = new SkinPiece(this);
-    piece->setGeometry(m_template->geometry());
-    piece->setFont(m_template->font());
-    piece->setVisible(m_template->isVisible());
-    // Directly behind the template: above the pieces of earlier requests,
-    // beneath every other control.
-    piece->stackUnder(m_template);
+    // Directly behind the body box, the lowest of the other controls: above
+    // the pieces of earlier requests, beneath every other control.
+    piece->stackUnder(m_body);
     return piece;
 }

@@ -30,7 +30,7 @@ class PopupWindow : public QWidget
 
 public:
     // The window as loaded, before any request: 248 x 168, centred on the
-    // primary screen, not yet shown; its display timer runs at 3000 ms.
+    // primary screen, not yet shown; its display timer stopped.
     PopupWindow();
 
     // Lays the window out for the request: eight new border pieces (written
@@ -82,7 +82,7 @@ protected:
 
 private:
     ControlRef addControl(QWidget *control);
-    SkinPiece *copyTemplateLabel();
+    SkinPiece *newSkinPiece();
 
     const qint32 m_windowId;
     qint32 m_lastControlId = 0;
@@ -94,6 +94,4 @@ private:
     QTimer *m_displayTimer = nullptr;
     PopupFade *m_fade = nullptr;
     BodyBox *m_body = nullptr;
-    QWidget *m_canvas = nullptr;
-    QLabel *m_template = nullptr;
 };

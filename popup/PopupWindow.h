@@ -19,7 +19,7 @@ struct PopupRequest;
 // taskbar, framed by eight skin pieces, with the title in the blue title bar,
 // a close button at its right end and the body below.
 //
-// It is shown, told to fade and replaced by Notifier; it closes itself at the
+// It is shown, told to fade and replaced by NotificationPopup; it closes itself at the
 // end of its fade, through its close button or a "关闭" message link. A close
 // is deferred: the window stays until the event loop next handles deferred
 // deletions, then it is destroyed with everything in it, its display timer

@@ -1,7 +1,7 @@
 // Shows the completion notification by itself and exits once it has gone,
 // so the popup can be looked at without running a work period.
 
-#include "Notifier.h"
+#include "NotificationPopup.h"
 #include "PopupRequest.h"
 #include "PopupWindow.h"
 #include "SkinPieceArray.h"
@@ -17,12 +17,12 @@ int main(int argc, char *argv[])
     QApplication::setQuitOnLastWindowClosed(false);
 
     SkinPieceArray pieces;
-    Notifier notifier(pieces);
-    QObject::connect(&notifier, &Notifier::popupClosed, &app, &QCoreApplication::quit);
-    notifier.showNotification({texts().popupTitle, texts().completionBody, notificationDisplayMs});
+    NotificationPopup notificationPopup(pieces);
+    QObject::connect(&notificationPopup, &NotificationPopup::popupClosed, &app, &QCoreApplication::quit);
+    notificationPopup.showNotification({texts().popupTitle, texts().completionBody, notificationDisplayMs});
 
     // Where the popup is, for whoever takes a picture of it.
-    const QRect where = notifier.popup()->geometry();
+    const QRect where = notificationPopup.popup()->geometry();
     QTextStream(stdout) << "popup " << where.x() << ' ' << where.y() << ' ' << where.width() << ' '
                         << where.height() << Qt::endl;
     return app.exec();

@@ -1,16 +1,16 @@
-#include "Notifier.h"
+#include "NotificationPopup.h"
 
 #include "PopupFade.h"
 #include "PopupRequest.h"
 #include "PopupWindow.h"
 
-Notifier::Notifier(SkinPieceArray &pieces, QObject *parent)
+NotificationPopup::NotificationPopup(SkinPieceArray &pieces, QObject *parent)
     : QObject(parent)
     , m_pieces(pieces)
 {
 }
 
-Notifier::~Notifier()
+NotificationPopup::~NotificationPopup()
 {
     if (m_popup) {
         m_popup->disconnect(this);
@@ -18,7 +18,7 @@ Notifier::~Notifier()
     }
 }
 
-void Notifier::showNotification(const PopupRequest &request)
+void NotificationPopup::showNotification(const PopupRequest &request)
 {
     if (request.title.isEmpty() || request.body.isEmpty())
         return;
@@ -38,22 +38,22 @@ void Notifier::showNotification(const PopupRequest &request)
     m_popup->show();
 }
 
-bool Notifier::isShowing() const
+bool NotificationPopup::isShowing() const
 {
     return !m_popup.isNull();
 }
 
-PopupWindow *Notifier::popup() const
+PopupWindow *NotificationPopup::popup() const
 {
     return m_popup;
 }
 
-void Notifier::setFadeStepDuration(std::chrono::milliseconds duration)
+void NotificationPopup::setFadeStepDuration(std::chrono::milliseconds duration)
 {
     m_fadeStepDuration = duration;
 }
 
-void Notifier::fadeOutPopup()
+void NotificationPopup::fadeOutPopup()
 {
     if (m_popup)
         m_popup->fadeOut();
@@ -61,7 +61,7 @@ void Notifier::fadeOutPopup()
 
 // A popup told to close whose close has not been carried out yet: the close
 // is completed now, and a new popup takes its place.
-void Notifier::replaceClosingPopup()
+void NotificationPopup::replaceClosingPopup()
 {
     PopupWindow *closing = m_popup;
     closing->disconnect(this);
@@ -69,12 +69,12 @@ void Notifier::replaceClosingPopup()
     delete closing;
 }
 
-void Notifier::createPopup()
+void NotificationPopup::createPopup()
 {
     m_popup = new PopupWindow;
     m_popup->fade()->setStepDuration(m_fadeStepDuration);
-    connect(m_popup, &PopupWindow::displayTimeElapsed, this, &Notifier::fadeOutPopup);
-    connect(m_popup, &PopupWindow::fadeStepped, this, &Notifier::fadeStepped);
+    connect(m_popup, &PopupWindow::displayTimeElapsed, this, &NotificationPopup::fadeOutPopup);
+    connect(m_popup, &PopupWindow::fadeStepped, this, &NotificationPopup::fadeStepped);
     connect(m_popup, &QObject::destroyed, this, [this] {
         m_popup = nullptr;
         emit popupClosed();

@@ -29,14 +29,14 @@ struct PopupRequest;
 // The fade is an animation (PopupFade): the event loop runs on between its
 // steps, so every other handler of the program (timers, clicks, a new
 // showNotification, a modal box) runs while the popup fades, none inside it.
-class Notifier : public QObject
+class NotificationPopup : public QObject
 {
     Q_OBJECT
 
 public:
-    // pieces is written by every request and must outlive the Notifier.
-    explicit Notifier(SkinPieceArray &pieces, QObject *parent = nullptr);
-    ~Notifier() override;
+    // pieces is written by every request and must outlive this object.
+    explicit NotificationPopup(SkinPieceArray &pieces, QObject *parent = nullptr);
+    ~NotificationPopup() override;
 
     // Shows the request; a request with an empty title or body is ignored.
     void showNotification(const PopupRequest &request);

@@ -10,7 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-MainWindowBinding::MainWindowBinding(MainWindow &window, const Clock &clock, Notifier notify)
+MainWindowBinding::MainWindowBinding(MainWindow &window, const Clock &clock, ShowNotification notify)
     : QObject(&window)
     , m_window(window)
     , m_notify(std::move(notify))

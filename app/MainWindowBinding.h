@@ -20,9 +20,9 @@ class MainWindowBinding : public QObject, public WorkPeriodView, public WorkLogV
     Q_OBJECT
 
 public:
-    using Notifier = std::function<void(const PopupRequest &)>;
+    using ShowNotification = std::function<void(const PopupRequest &)>;
 
-    MainWindowBinding(MainWindow &window, const Clock &clock, Notifier notify);
+    MainWindowBinding(MainWindow &window, const Clock &clock, ShowNotification notify);
 
     const WorkPeriod &workPeriod() const { return m_workPeriod; }
 
@@ -51,7 +51,7 @@ public:
 
 private:
     MainWindow &m_window;
-    Notifier m_notify;
+    ShowNotification m_notify;
     WorkPeriod m_workPeriod;
     WorkLog m_workLog;
 };

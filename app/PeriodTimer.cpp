@@ -1,5 +1,7 @@
 #include "PeriodTimer.h"
 
+#include "TimerPeriod.h"
+
 PeriodTimer::PeriodTimer(QObject *parent)
     : QObject(parent)
 {
@@ -11,12 +13,10 @@ PeriodTimer::PeriodTimer(QObject *parent)
 
 void PeriodTimer::setPeriod(int milliseconds)
 {
-    milliseconds = qMax(milliseconds, 0);
-    if (milliseconds == m_period)
-        return;
-    m_period = milliseconds;
-    if (milliseconds == 0)
-        m_timer.stop();
-    else
-        m_timer.start(milliseconds);
+    TimerPeriod::set(m_timer, milliseconds);
+}
+
+int PeriodTimer::period() const
+{
+    return TimerPeriod::of(m_timer);
 }

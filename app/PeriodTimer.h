@@ -3,10 +3,9 @@
 #include <QObject>
 #include <QTimer>
 
-// A window timer addressed by its period: 0 or less stops it; the period it
-// already has changes nothing, so a running timer keeps its rhythm; any other
-// period restarts it, its first event one full period later. QTimer alone
-// restarts on every setInterval(), hence the guard.
+// A window timer addressed by its period, by the rule of TimerPeriod: 0 or
+// less stops it, the period it already has changes nothing, any other period
+// restarts it.
 class PeriodTimer : public QObject
 {
     Q_OBJECT
@@ -15,12 +14,11 @@ public:
     explicit PeriodTimer(QObject *parent = nullptr);
 
     void setPeriod(int milliseconds);
-    int period() const { return m_period; }
+    int period() const;
 
 signals:
     void timeout();
 
 private:
     QTimer m_timer;
-    int m_period = 0;
 };

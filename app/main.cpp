@@ -7,7 +7,7 @@
 #include "Gbk.h"
 #include "MainWindow.h"
 #include "MainWindowBinding.h"
-#include "Notifier.h"
+#include "NotificationPopup.h"
 #include "PlatformStartGuard.h"
 #include "SkinPieceArray.h"
 #include "Texts.h"
@@ -65,26 +65,26 @@ int main(int argc, char **argv)
             QCoreApplication::installTranslator(&qtTexts);
 
         // The popup's skin slots: all zero before the first event, released
-        // once when main returns, after the notifier that writes them.
+        // once when main returns, after the popup that writes them.
         SkinPieceArray pieces;
-        Notifier notifier(pieces);
+        NotificationPopup popup(pieces);
 
         SystemClock clock;
         QPointer<MainWindow> window = new MainWindow;
         window->setAttribute(Qt::WA_DeleteOnClose);
         new MainWindowBinding(*window, clock,
-                              [&notifier](const PopupRequest &request) { notifier.showNotification(request); });
+                              [&popup](const PopupRequest &request) { popup.showNotification(request); });
         applyControlSkin(2);
 
         // Qt alone would quit with the main window even while the popup is on
         // screen; the program lives on until the popup has gone too.
         app.setQuitOnLastWindowClosed(false);
         const auto quitWhenNoWindowIsLeft = [&] {
-            if (!window && !notifier.isShowing())
+            if (!window && !popup.isShowing())
                 QCoreApplication::quit();
         };
         QObject::connect(window, &QObject::destroyed, &app, quitWhenNoWindowIsLeft, Qt::QueuedConnection);
-        QObject::connect(&notifier, &Notifier::popupClosed, &app, quitWhenNoWindowIsLeft, Qt::QueuedConnection);
+        QObject::connect(&popup, &NotificationPopup::popupClosed, &app, quitWhenNoWindowIsLeft, Qt::QueuedConnection);
 
         window->show();
         app.exec();

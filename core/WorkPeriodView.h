@@ -8,10 +8,8 @@
 // reads and writes only through this interface, so it runs without a window:
 // the program binds it to widgets, the scenario runner to a simulation.
 //
-// Timer periods follow one rule, which the work period relies on: 0 or less
-// stops the timer; the period the timer already has changes nothing (a running
-// timer keeps its rhythm); any other period restarts it, its first event one
-// full period after the write.
+// Timer periods follow the rule of TimerPeriod, which the work period relies
+// on: writing the period a timer already has leaves its rhythm alone.
 class WorkPeriodView
 {
 public:

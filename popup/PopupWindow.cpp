@@ -6,12 +6,14 @@
 #include "ColourKey.h"
 #include "Gbk.h"
 #include "PictureButton.h"
+#include "PopupFade.h"
 #include "PopupRequest.h"
 #include "SkinLayout.h"
 #include "SkinPiece.h"
 #include "SkinPictures.h"
 #include "SkinPieceArray.h"
 #include "Texts.h"
+#include "TimerPeriod.h"
 
 #include <QCloseEvent>
 #include <QFontMetricsF>
@@ -40,8 +42,6 @@ qint32 nextWindowId()
     static qint32 last = 0;
     return ++last;
 }
-
-constexpr int loadedDisplayPeriod = 3000;
 
 } // namespace
 
@@ -75,28 +75,22 @@ PopupWindow::PopupWindow()
     m_title->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     m_displayTimer = new QTimer(this);
+    // The display time counts to the millisecond from the request; a coarse
+    // timer may end it up to 5 % early or late.
+    m_displayTimer->setTimerType(Qt::PreciseTimer);
     connect(m_displayTimer, &QTimer::timeout, this, &PopupWindow::displayTimeElapsed);
-    m_displayTimer->start(loadedDisplayPeriod);
+
+    m_fade = new PopupFade(this);
+    connect(m_fade, &PopupFade::stepped, this, &PopupWindow::fadeStepped);
+    connect(m_fade, &PopupFade::finished, this, &PopupWindow::closePopup);
 
     m_body = new BodyBox(this);
     m_body->setGeometry(24, 40, 192, 120);
     connect(m_body, &BodyBox::messageLinkActivated, this, &PopupWindow::closeOnLink);
 
-    // Only measures the body, in the window's font that the body box draws
-    // with too (neither sets a font of its own).
-    m_canvas = new QWidget(this);
-    m_canvas->setGeometry(192, 16, 32, 16);
-    m_canvas->hide();
-
-    // Border pieces are copies of this label, so they share its place in the
-    // stacking order: beneath every other control.
-    m_template = new QLabel(this);
-    m_template->setGeometry(8, 8, 80, 24);
-    m_template->hide();
-
     // The first control in this list lies on top; each lower() sends one to
     // the bottom, so the last one lowered ends up beneath all the others.
-    const QList<QWidget *> topToBottom{m_closeButton, m_title, m_body, m_canvas, m_template};
+    const QList<QWidget *> topToBottom{m_closeButton, m_title, m_body};
     for (QWidget *control : topToBottom) {
         addControl(control);
         control->lower();
@@ -107,14 +101,16 @@ void PopupWindow::present(const PopupRequest &request, SkinPieceArray &pieces)
 {
     std::array<SkinPiece *, SkinPieceArray::slotCount> made{};
     for (int slot = 1; slot <= SkinPieceArray::slotCount; ++slot) {
-        SkinPiece *piece = copyTemplateLabel();
+        SkinPiece *piece = newSkinPiece();
         pieces[slot] = addControl(piece);
         piece->setPicture(QPixmap::fromImage(skinPicture(slot)));
         piece->show();
         made[static_cast<std::size_t>(slot - 1)] = piece;
     }
 
-    m_body->setGeometry(6, 25, measureBodyWidth(request.body, QFontMetricsF(m_canvas->font(), m_canvas)), 120);
+    // In the window's font, which the body box draws with too (it sets none
+    // of its own).
+    m_body->setGeometry(6, 25, measureBodyWidth(request.body, QFontMetricsF(font(), this)), 120);
     resize(m_body->width() + 12, m_body->height() + 31);
 
     // The whole screen, not its work area: the popup sits 32 pixels above the
@@ -142,14 +138,15 @@ void PopupWindow::present(const PopupRequest &request, SkinPieceArray &pieces)
 
 void PopupWindow::setDisplayPeriod(int milliseconds)
 {
-    const int period = m_displayTimer->isActive() ? m_displayTimer->interval() : 0;
-    const int wanted = qMax(0, milliseconds);
-    if (wanted == period)
+    TimerPeriod::set(*m_displayTimer, milliseconds);
+}
+
+void PopupWindow::fadeOut()
+{
+    if (m_closing)
         return;
-    if (wanted == 0)
-        m_displayTimer->stop();
-    else
-        m_displayTimer->start(wanted);
+    setDisplayPeriod(0);
+    m_fade->start();
 }
 
 void PopupWindow::closePopup()
@@ -157,6 +154,7 @@ void PopupWindow::closePopup()
     if (m_closing)
         return;
     m_closing = true;
+    m_fade->stop();
     // Not close(): that would hide the window at once, while the popup is to
     // stay on screen until the event loop carries the close out.
     deleteLater();
@@ -182,6 +180,7 @@ void PopupWindow::closeEvent(QCloseEvent *event)
 {
     // Closed from outside (the window manager, say): it goes the same way.
     m_closing = true;
+    m_fade->stop();
     QWidget::closeEvent(event);
 }
 
@@ -192,14 +191,11 @@ ControlRef PopupWindow::addControl(QWidget *control)
     return {m_windowId, id};
 }
 
-SkinPiece *PopupWindow::copyTemplateLabel()
+SkinPiece *PopupWindow::newSkinPiece()
 {
     auto *piece = new SkinPiece(this);
-    piece->setGeometry(m_template->geometry());
-    piece->setFont(m_template->font());
-    piece->setVisible(m_template->isVisible());
-    // Directly behind the template: above the pieces of earlier requests,
-    // beneath every other control.
-    piece->stackUnder(m_template);
+    // Directly behind the body box, the lowest of the other controls: above
+    // the pieces of earlier requests, beneath every other control.
+    piece->stackUnder(m_body);
     return piece;
 }

@@ -8,6 +8,7 @@
 
 class BodyBox;
 class PictureButton;
+class PopupFade;
 class QLabel;
 class QTimer;
 class SkinPiece;
@@ -18,17 +19,18 @@ struct PopupRequest;
 // taskbar, framed by eight skin pieces, with the title in the blue title bar,
 // a close button at its right end and the body below.
 //
-// It is shown, faded and replaced by Notifier; it closes itself through its
-// close button or a "关闭" message link. A close is deferred: the window stays
-// until the event loop next handles deferred deletions, then it is destroyed
-// with everything in it, its display timer included.
+// It is shown, told to fade and replaced by NotificationPopup; it closes itself at the
+// end of its fade, through its close button or a "关闭" message link. A close
+// is deferred: the window stays until the event loop next handles deferred
+// deletions, then it is destroyed with everything in it, its display timer
+// and its fade included.
 class PopupWindow : public QWidget
 {
     Q_OBJECT
 
 public:
     // The window as loaded, before any request: 248 x 168, centred on the
-    // primary screen, not yet shown; its display timer runs at 3000 ms.
+    // primary screen, not yet shown; its display timer stopped.
     PopupWindow();
 
     // Lays the window out for the request: eight new border pieces (written
@@ -38,12 +40,18 @@ public:
     // display time. The title and body must not be empty.
     void present(const PopupRequest &request, SkinPieceArray &pieces);
 
-    // Sets the display timer's period in milliseconds, 0 (or less) to stop it.
-    // Writing the period it already runs at changes nothing, so the timer
-    // keeps its rhythm; any other value restarts it.
+    // Sets the display timer's period in milliseconds by the rule of
+    // TimerPeriod: 0 or less stops it, its current period changes nothing,
+    // any other restarts it.
     void setDisplayPeriod(int milliseconds);
 
-    // The deferred close; the window is destroyed by the event loop.
+    // Stops the display timer, so that it fires only once, and fades the
+    // window out (PopupFade), then closes it. A fade under way goes on as it
+    // was; a closing window does not fade.
+    void fadeOut();
+
+    // The deferred close, which ends a fade; the window is destroyed by the
+    // event loop.
     void closePopup();
     bool isClosing() const { return m_closing; }
 
@@ -56,6 +64,7 @@ public:
     BodyBox *bodyBox() const { return m_body; }
     PictureButton *closeButton() const { return m_closeButton; }
     QTimer *displayTimer() const { return m_displayTimer; }
+    PopupFade *fade() const { return m_fade; }
 
 public slots:
     void closeOnButton();
@@ -65,13 +74,15 @@ public slots:
 signals:
     // The display timer's event: time to fade out.
     void displayTimeElapsed();
+    // One fade step has set the window's opacity, on the scale 0 to 255.
+    void fadeStepped(int opacity);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
     ControlRef addControl(QWidget *control);
-    SkinPiece *copyTemplateLabel();
+    SkinPiece *newSkinPiece();
 
     const qint32 m_windowId;
     qint32 m_lastControlId = 0;
@@ -81,7 +92,6 @@ private:
     PictureButton *m_closeButton = nullptr;
     QLabel *m_title = nullptr;
     QTimer *m_displayTimer = nullptr;
+    PopupFade *m_fade = nullptr;
     BodyBox *m_body = nullptr;
-    QWidget *m_canvas = nullptr;
-    QLabel *m_template = nullptr;
 };

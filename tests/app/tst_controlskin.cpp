@@ -2,7 +2,7 @@
 // every window, later ones included, and nothing on labels or the popup.
 
 #include "ControlSkin.h"
-#include "Notifier.h"
+#include "NotificationPopup.h"
 #include "PopupRequest.h"
 #include "PopupWindow.h"
 #include "SkinPieceArray.h"
@@ -82,13 +82,13 @@ void ControlSkinTest::leavesLabelsAlone()
 void ControlSkinTest::leavesThePopupAlone()
 {
     SkinPieceArray pieces;
-    Notifier notifier(pieces);
+    NotificationPopup notificationPopup(pieces);
     const PopupRequest request {texts().popupTitle, texts().completionBody, 10000};
-    notifier.showNotification(request);
-    QVERIFY(notifier.popup());
-    const QImage plain = notifier.popup()->grab().toImage();
+    notificationPopup.showNotification(request);
+    QVERIFY(notificationPopup.popup());
+    const QImage plain = notificationPopup.popup()->grab().toImage();
     applyControlSkin(2);
-    QCOMPARE(notifier.popup()->grab().toImage(), plain);
+    QCOMPARE(notificationPopup.popup()->grab().toImage(), plain);
 }
 
 QTEST_MAIN(ControlSkinTest)

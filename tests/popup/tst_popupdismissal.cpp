@@ -1,7 +1,7 @@
 #include "BodyBox.h"
 #include "BodyWidth.h"
 #include "Gbk.h"
-#include "Notifier.h"
+#include "NotificationPopup.h"
 #include "PictureButton.h"
 #include "PopupRequest.h"
 #include "PopupWindow.h"
@@ -11,6 +11,7 @@
 
 #include <QDesktopServices>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
@@ -20,6 +21,7 @@
 #include <memory>
 
 using namespace std::chrono_literals;
+using namespace Qt::Literals::StringLiterals;
 
 static QByteArray gbk(const char16_t *text)
 {
@@ -51,6 +53,7 @@ private slots:
     void closeDuringFadeEndsIt_data();
     void closeDuringFadeEndsIt();
     void requestDuringFadeRefillsAndFadeGoesOn();
+    void modalBoxDuringFadeDoesNotHoldItUp();
     void closeButtonClosesWithoutFade();
     void closeOnLink_data();
     void closeOnLink();
@@ -63,7 +66,7 @@ public slots:
 
 private:
     SkinPieceArray m_pieces;
-    std::unique_ptr<Notifier> m_notifier;
+    std::unique_ptr<NotificationPopup> m_notificationPopup;
     QList<QUrl> m_openedUrls;
 };
 
@@ -75,15 +78,15 @@ void TestPopupDismissal::initTestCase()
 void TestPopupDismissal::init()
 {
     m_pieces = SkinPieceArray();
-    m_notifier = std::make_unique<Notifier>(m_pieces);
-    // Quick steps; every step still waits in the event loop.
-    m_notifier->setFadeStepWait(1ms);
+    m_notificationPopup = std::make_unique<NotificationPopup>(m_pieces);
+    // Quick steps; the fade still runs on the event loop's time.
+    m_notificationPopup->setFadeStepDuration(1ms);
     m_openedUrls.clear();
 }
 
 void TestPopupDismissal::cleanup()
 {
-    m_notifier.reset();
+    m_notificationPopup.reset();
 }
 
 // Left alone, the popup fades out after its display time: the timer fires
@@ -91,16 +94,16 @@ void TestPopupDismissal::cleanup()
 // and the popup is destroyed.
 void TestPopupDismissal::displayTimeEndsInFadeAndClose()
 {
-    m_notifier->showNotification(requestFor(texts().completionBody, 20));
-    QPointer<PopupWindow> popup = m_notifier->popup();
+    m_notificationPopup->showNotification(requestFor(texts().completionBody, 20));
+    QPointer<PopupWindow> popup = m_notificationPopup->popup();
     const QRegion cutCorners = popup->mask();
     QSignalSpy displayEvents(popup->displayTimer(), &QTimer::timeout);
-    QSignalSpy closed(m_notifier.get(), &Notifier::popupClosed);
+    QSignalSpy closed(m_notificationPopup.get(), &NotificationPopup::popupClosed);
     QList<int> steps;
     QList<qreal> opacities;
     int stepsWithoutMask = 0;
     QObject receiver;
-    connect(m_notifier.get(), &Notifier::fadeStepped, &receiver, [&](int opacity) {
+    connect(m_notificationPopup.get(), &NotificationPopup::fadeStepped, &receiver, [&](int opacity) {
         steps.append(opacity);
         opacities.append(popup->windowOpacity());
         if (popup->mask() != cutCorners)
@@ -110,7 +113,7 @@ void TestPopupDismissal::displayTimeEndsInFadeAndClose()
     QTRY_VERIFY_WITH_TIMEOUT(popup.isNull(), 30000);
 
     QCOMPARE(displayEvents.count(), 1);
-    QCOMPARE(steps.size(), Notifier::fadeSteps);
+    QCOMPARE(steps.size(), NotificationPopup::fadeSteps);
     for (int i = 0; i < steps.size(); ++i) {
         const int expected = 252 - 3 * i;
         QCOMPARE(steps[i], expected);
@@ -120,30 +123,31 @@ void TestPopupDismissal::displayTimeEndsInFadeAndClose()
     }
     QCOMPARE(stepsWithoutMask, 0);
     QCOMPARE(closed.count(), 1);
-    QVERIFY(!m_notifier->isShowing());
+    QVERIFY(!m_notificationPopup->isShowing());
 }
 
 // The fade stops the display timer before anything else can run, and the
-// popup is still there when the fade returns: the event loop destroys it.
+// popup is still there when the fade has ended: the event loop destroys it.
+// With steps of no duration the whole fade runs as it starts.
 void TestPopupDismissal::fadeStopsDisplayTimerAndLeavesCloseToEventLoop()
 {
-    m_notifier->setFadeStepWait(0ms);
-    m_notifier->showNotification(requestFor(texts().completionBody));
-    QPointer<PopupWindow> popup = m_notifier->popup();
-    QSignalSpy closed(m_notifier.get(), &Notifier::popupClosed);
+    m_notificationPopup->setFadeStepDuration(0ms);
+    m_notificationPopup->showNotification(requestFor(texts().completionBody));
+    QPointer<PopupWindow> popup = m_notificationPopup->popup();
+    QSignalSpy closed(m_notificationPopup.get(), &NotificationPopup::popupClosed);
     bool timerStoppedAtFirstStep = false;
     QObject receiver;
-    connect(m_notifier.get(), &Notifier::fadeStepped, &receiver, [&](int opacity) {
+    connect(m_notificationPopup.get(), &NotificationPopup::fadeStepped, &receiver, [&](int opacity) {
         if (opacity == 252)
             timerStoppedAtFirstStep = !popup->displayTimer()->isActive();
     });
 
-    m_notifier->fadeOutPopup();
+    m_notificationPopup->fadeOutPopup();
 
     QVERIFY(timerStoppedAtFirstStep);
     QVERIFY(!popup.isNull());
     QVERIFY(popup->isClosing());
-    QVERIFY(m_notifier->isShowing());
+    QVERIFY(m_notificationPopup->isShowing());
     QCOMPARE(closed.count(), 0);
     QTRY_VERIFY(popup.isNull());
     QCOMPARE(closed.count(), 1);
@@ -151,7 +155,7 @@ void TestPopupDismissal::fadeStopsDisplayTimerAndLeavesCloseToEventLoop()
 
 void TestPopupDismissal::timersRunDuringFade()
 {
-    m_notifier->showNotification(requestFor(texts().completionBody));
+    m_notificationPopup->showNotification(requestFor(texts().completionBody));
     int ticks = 0;
     QTimer ticker;
     connect(&ticker, &QTimer::timeout, &ticker, [&ticks] { ++ticks; });
@@ -159,15 +163,16 @@ void TestPopupDismissal::timersRunDuringFade()
     int ticksAtFirstStep = -1;
     int ticksAtLastStep = -1;
     QObject receiver;
-    connect(m_notifier.get(), &Notifier::fadeStepped, &receiver, [&](int opacity) {
+    connect(m_notificationPopup.get(), &NotificationPopup::fadeStepped, &receiver, [&](int opacity) {
         if (opacity == 252)
             ticksAtFirstStep = ticks;
         if (opacity == 0)
             ticksAtLastStep = ticks;
     });
 
-    m_notifier->fadeOutPopup();
+    m_notificationPopup->fadeOutPopup();
 
+    QTRY_VERIFY(ticksAtLastStep >= 0);
     QVERIFY(ticksAtFirstStep >= 0);
     QVERIFY2(ticksAtLastStep > ticksAtFirstStep,
              qPrintable(QStringLiteral("%1 ticks before, %2 after").arg(ticksAtFirstStep).arg(ticksAtLastStep)));
@@ -185,38 +190,44 @@ void TestPopupDismissal::closeDuringFadeEndsIt_data()
 }
 
 // A close while the popup fades ends the fade at once; the fade touches
-// neither the destroyed popup nor one that took its place.
+// neither the destroyed popup nor one that took its place. The close comes
+// with a step; a new request, which destroys the closing popup at once, comes
+// as an event of its own, as a timer's would.
 void TestPopupDismissal::closeDuringFadeEndsIt()
 {
     QFETCH(CloseBy, closeBy);
 
-    m_notifier->showNotification(requestFor(texts().completionBody));
-    QPointer<PopupWindow> popup = m_notifier->popup();
-    QSignalSpy closed(m_notifier.get(), &Notifier::popupClosed);
+    m_notificationPopup->showNotification(requestFor(texts().completionBody));
+    QPointer<PopupWindow> popup = m_notificationPopup->popup();
+    QSignalSpy closed(m_notificationPopup.get(), &NotificationPopup::popupClosed);
     QList<int> steps;
     QObject receiver;
-    connect(m_notifier.get(), &Notifier::fadeStepped, &receiver, [&](int opacity) {
+    connect(m_notificationPopup.get(), &NotificationPopup::fadeStepped, &receiver, [&](int opacity) {
         steps.append(opacity);
         if (stepOf(opacity) != 11)
             return;
+        // Posted first, so it comes before the event loop carries the close
+        // out.
+        if (closeBy == CloseBy::buttonThenNewRequest)
+            QMetaObject::invokeMethod(
+                &receiver, [this] { m_notificationPopup->showNotification(requestFor(texts().reminderBody)); },
+                Qt::QueuedConnection);
         if (closeBy == CloseBy::link)
             popup->closeOnLink(texts().popupCloseLink);
         else
             QTest::mouseClick(popup->closeButton(), Qt::LeftButton);
-        if (closeBy == CloseBy::buttonThenNewRequest)
-            m_notifier->showNotification(requestFor(texts().reminderBody));
     });
 
-    m_notifier->fadeOutPopup();
+    m_notificationPopup->fadeOutPopup();
 
-    QCOMPARE(steps.size(), 11);
     QTRY_VERIFY(popup.isNull());
+    QCOMPARE(steps.size(), 11);
     if (closeBy == CloseBy::buttonThenNewRequest) {
-        QVERIFY(m_notifier->isShowing());
-        QCOMPARE(m_notifier->popup()->windowOpacity(), 1.0);
+        QVERIFY(m_notificationPopup->isShowing());
+        QCOMPARE(m_notificationPopup->popup()->windowOpacity(), 1.0);
         QCOMPARE(closed.count(), 0);
     } else {
-        QVERIFY(!m_notifier->isShowing());
+        QVERIFY(!m_notificationPopup->isShowing());
         QCOMPARE(closed.count(), 1);
     }
 }
@@ -225,32 +236,80 @@ void TestPopupDismissal::closeDuringFadeEndsIt()
 // to its end and closes the popup.
 void TestPopupDismissal::requestDuringFadeRefillsAndFadeGoesOn()
 {
-    m_notifier->showNotification(requestFor(texts().completionBody));
-    QPointer<PopupWindow> popup = m_notifier->popup();
+    m_notificationPopup->showNotification(requestFor(texts().completionBody));
+    QPointer<PopupWindow> popup = m_notificationPopup->popup();
+    QSignalSpy closed(m_notificationPopup.get(), &NotificationPopup::popupClosed);
     QList<int> steps;
+    bool refilledAtLastStep = false;
     QObject receiver;
-    connect(m_notifier.get(), &Notifier::fadeStepped, &receiver, [&](int opacity) {
+    connect(m_notificationPopup.get(), &NotificationPopup::fadeStepped, &receiver, [&](int opacity) {
         steps.append(opacity);
         if (stepOf(opacity) == 11)
-            m_notifier->showNotification(requestFor(texts().reminderBody));
+            m_notificationPopup->showNotification(requestFor(texts().reminderBody));
+        if (opacity == 0)
+            refilledAtLastStep = popup->bodyBox()->text().contains(
+                Gbk::toUnicode(bodyLines(texts().reminderBody).at(2)));
     });
 
-    m_notifier->fadeOutPopup();
+    m_notificationPopup->fadeOutPopup();
 
-    QCOMPARE(steps.size(), Notifier::fadeSteps);
-    QVERIFY(!popup.isNull());
-    QVERIFY(popup->bodyBox()->text().contains(Gbk::toUnicode(bodyLines(texts().reminderBody).at(2))));
-    QVERIFY(popup->isClosing());
     QTRY_VERIFY(popup.isNull());
+    QCOMPARE(steps.size(), NotificationPopup::fadeSteps);
+    QVERIFY(refilledAtLastStep);
+    QCOMPARE(closed.count(), 1);
+}
+
+// A modal box opened while the popup fades (the main window's questions, its
+// save dialog) does not hold the fade up: the fade runs to its end and the
+// popup goes while the box is still open.
+void TestPopupDismissal::modalBoxDuringFadeDoesNotHoldItUp()
+{
+    m_notificationPopup->showNotification(requestFor(texts().completionBody));
+    QPointer<PopupWindow> popup = m_notificationPopup->popup();
+    QSignalSpy closed(m_notificationPopup.get(), &NotificationPopup::popupClosed);
+    QMessageBox box(QMessageBox::NoIcon, u"友情提示"_s, u"确定？"_s, QMessageBox::Ok | QMessageBox::Cancel);
+    // Should the fade be held up, the box gives up in the end, long after a
+    // fade that goes on would have closed the popup.
+    QTimer giveUp;
+    giveUp.setSingleShot(true);
+    connect(&giveUp, &QTimer::timeout, &box, &QMessageBox::reject);
+    QList<int> steps;
+    bool boxOpenAtClose = false;
+    QObject receiver;
+    connect(m_notificationPopup.get(), &NotificationPopup::fadeStepped, &receiver, [&](int opacity) {
+        steps.append(opacity);
+        // Opened from an event of its own, as a click on the main window
+        // opens it.
+        if (stepOf(opacity) == 11)
+            QMetaObject::invokeMethod(
+                &box,
+                [&] {
+                    giveUp.start(20'000);
+                    box.exec();
+                },
+                Qt::QueuedConnection);
+    });
+    connect(m_notificationPopup.get(), &NotificationPopup::popupClosed, &box, [&] {
+        boxOpenAtClose = box.isVisible();
+        box.accept();
+    });
+
+    m_notificationPopup->fadeOutPopup();
+
+    QTRY_VERIFY_WITH_TIMEOUT(popup.isNull(), 30'000);
+    QVERIFY(boxOpenAtClose);
+    QCOMPARE(steps.size(), NotificationPopup::fadeSteps);
+    QCOMPARE(steps.last(), 0);
+    QCOMPARE(closed.count(), 1);
 }
 
 void TestPopupDismissal::closeButtonClosesWithoutFade()
 {
-    m_notifier->showNotification(requestFor(texts().completionBody));
-    QPointer<PopupWindow> popup = m_notifier->popup();
+    m_notificationPopup->showNotification(requestFor(texts().completionBody));
+    QPointer<PopupWindow> popup = m_notificationPopup->popup();
     QPointer<QTimer> displayTimer = popup->displayTimer();
-    QSignalSpy fadeSteps(m_notifier.get(), &Notifier::fadeStepped);
-    QSignalSpy closed(m_notifier.get(), &Notifier::popupClosed);
+    QSignalSpy fadeSteps(m_notificationPopup.get(), &NotificationPopup::fadeStepped);
+    QSignalSpy closed(m_notificationPopup.get(), &NotificationPopup::popupClosed);
 
     QTest::mouseClick(popup->closeButton(), Qt::LeftButton);
 
@@ -280,8 +339,8 @@ void TestPopupDismissal::closeOnLink()
     QFETCH(QByteArray, message);
     QFETCH(bool, closes);
 
-    m_notifier->showNotification(requestFor(texts().completionBody));
-    QPointer<PopupWindow> popup = m_notifier->popup();
+    m_notificationPopup->showNotification(requestFor(texts().completionBody));
+    QPointer<PopupWindow> popup = m_notificationPopup->popup();
 
     popup->closeOnLink(message);
 
@@ -311,8 +370,8 @@ void TestPopupDismissal::linkInBody()
 
     QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "openUrl");
     const QString body = QStringLiteral("<a href=\"%1\">关闭关闭关闭关闭</a>").arg(target);
-    m_notifier->showNotification(requestFor(Gbk::fromUnicode(body)));
-    PopupWindow *popup = m_notifier->popup();
+    m_notificationPopup->showNotification(requestFor(Gbk::fromUnicode(body)));
+    PopupWindow *popup = m_notificationPopup->popup();
 
     const QPoint onLink(10, popup->bodyBox()->fontMetrics().height() / 2);
     QTest::mouseClick(popup->bodyBox(), Qt::LeftButton, {}, onLink);
@@ -326,18 +385,18 @@ void TestPopupDismissal::linkInBody()
 // the close and gets a popup of its own.
 void TestPopupDismissal::requestAfterClosePopupGetsNewPopup()
 {
-    m_notifier->showNotification(requestFor(texts().completionBody));
-    QPointer<PopupWindow> old = m_notifier->popup();
-    QSignalSpy closed(m_notifier.get(), &Notifier::popupClosed);
+    m_notificationPopup->showNotification(requestFor(texts().completionBody));
+    QPointer<PopupWindow> old = m_notificationPopup->popup();
+    QSignalSpy closed(m_notificationPopup.get(), &NotificationPopup::popupClosed);
 
     old->closePopup();
     QVERIFY(!old.isNull());
     QVERIFY(old->isVisible());
 
-    m_notifier->showNotification(requestFor(texts().reminderBody));
+    m_notificationPopup->showNotification(requestFor(texts().reminderBody));
 
     QVERIFY(old.isNull());
-    PopupWindow *popup = m_notifier->popup();
+    PopupWindow *popup = m_notificationPopup->popup();
     QVERIFY(popup);
     QVERIFY(popup->isVisible());
     QVERIFY(!popup->isClosing());
@@ -345,7 +404,7 @@ void TestPopupDismissal::requestAfterClosePopupGetsNewPopup()
     for (int slot = 1; slot <= SkinPieceArray::slotCount; ++slot)
         QVERIFY(popup->control(m_pieces[slot]));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCOMPARE(m_notifier->popup(), popup);
+    QCOMPARE(m_notificationPopup->popup(), popup);
     QCOMPARE(closed.count(), 0);
 }
 

@@ -1,7 +1,7 @@
 // A thousand popups shown and faded out in a row leave the process's memory
 // where it was: nothing of a closed popup stays behind.
 
-#include "Notifier.h"
+#include "NotificationPopup.h"
 #include "PopupRequest.h"
 #include "QuietOffscreen.h"
 #include "SkinPieceArray.h"
@@ -37,31 +37,31 @@ private slots:
 private:
     // Shows one popup with a display time of 1 ms and waits until it has
     // faded out and gone.
-    static bool showAndFadeOut(Notifier &notifier, int index);
+    static bool showAndFadeOut(NotificationPopup &notificationPopup, int index);
 };
 
-bool TestPopupMemory::showAndFadeOut(Notifier &notifier, int index)
+bool TestPopupMemory::showAndFadeOut(NotificationPopup &notificationPopup, int index)
 {
-    QSignalSpy closed(&notifier, &Notifier::popupClosed);
+    QSignalSpy closed(&notificationPopup, &NotificationPopup::popupClosed);
     const QByteArray &body = index % 2 ? texts().completionBody : texts().reminderBody;
-    notifier.showNotification({texts().popupTitle, body, 1});
-    return notifier.isShowing() && closed.wait(10000) && !notifier.isShowing();
+    notificationPopup.showNotification({texts().popupTitle, body, 1});
+    return notificationPopup.isShowing() && closed.wait(10000) && !notificationPopup.isShowing();
 }
 
 void TestPopupMemory::thousandPopupsLeaveMemoryFlat()
 {
     SkinPieceArray pieces;
-    Notifier notifier(pieces);
-    notifier.setFadeStepWait(0ms);
+    NotificationPopup notificationPopup(pieces);
+    notificationPopup.setFadeStepDuration(0ms);
 
     // Warm up first: fonts, glyph caches and the allocator's pools settle.
     for (int i = 0; i < 100; ++i)
-        QVERIFY(showAndFadeOut(notifier, i));
+        QVERIFY(showAndFadeOut(notificationPopup, i));
     const qint64 before = residentKilobytes();
     QVERIFY(before > 0);
 
     for (int i = 0; i < 1000; ++i)
-        QVERIFY2(showAndFadeOut(notifier, i), qPrintable(QString::number(i)));
+        QVERIFY2(showAndFadeOut(notificationPopup, i), qPrintable(QString::number(i)));
     const qint64 growth = residentKilobytes() - before;
     qInfo("resident set grew by %lld kB over 1000 popups", growth);
 #ifdef __SANITIZE_ADDRESS__

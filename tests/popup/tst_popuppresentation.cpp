@@ -1,7 +1,7 @@
 #include "BodyBox.h"
 #include "BodyWidth.h"
 #include "Gbk.h"
-#include "Notifier.h"
+#include "NotificationPopup.h"
 #include "PictureButton.h"
 #include "PopupRequest.h"
 #include "PopupWindow.h"
@@ -108,7 +108,7 @@ private:
     void verifySlotsNamePiecesOf(const PopupWindow *popup);
 
     SkinPieceArray m_pieces;
-    std::unique_ptr<Notifier> m_notifier;
+    std::unique_ptr<NotificationPopup> m_notificationPopup;
 };
 
 void TestPopupPresentation::initTestCase()
@@ -120,12 +120,12 @@ void TestPopupPresentation::initTestCase()
 void TestPopupPresentation::init()
 {
     m_pieces = SkinPieceArray();
-    m_notifier = std::make_unique<Notifier>(m_pieces);
+    m_notificationPopup = std::make_unique<NotificationPopup>(m_pieces);
 }
 
 void TestPopupPresentation::cleanup()
 {
-    m_notifier.reset();
+    m_notificationPopup.reset();
 }
 
 // Eight distinct pieces of this popup, each showing where its slot says.
@@ -170,9 +170,9 @@ void TestPopupPresentation::layout()
     QFETCH(QByteArray, body);
     QFETCH(Lines, lines);
 
-    m_notifier->showNotification(requestFor(body));
+    m_notificationPopup->showNotification(requestFor(body));
 
-    const PopupWindow *popup = m_notifier->popup();
+    const PopupWindow *popup = m_notificationPopup->popup();
     QVERIFY(popup);
     QVERIFY(popup->isVisible());
     const int bodyWidth = widthIn(popup, lines);
@@ -214,9 +214,9 @@ void TestPopupPresentation::narrowestPopupPieces()
     QFETCH(int, slot);
     QFETCH(QRect, place);
 
-    m_notifier->showNotification(requestFor("\r\n"));
+    m_notificationPopup->showNotification(requestFor("\r\n"));
 
-    const PopupWindow *popup = m_notifier->popup();
+    const PopupWindow *popup = m_notificationPopup->popup();
     QCOMPARE(popup->size(), QSize(12, 151));
     QCOMPARE(popup->control(m_pieces[slot])->geometry(), place);
 }
@@ -263,9 +263,9 @@ void TestPopupPresentation::grabShowsSkin()
     QFETCH(QPoint, at);
     QFETCH(QRgb, colour);
 
-    m_notifier->showNotification(requestFor(texts().completionBody));
+    m_notificationPopup->showNotification(requestFor(texts().completionBody));
 
-    PopupWindow *popup = m_notifier->popup();
+    PopupWindow *popup = m_notificationPopup->popup();
     const QImage image = popup->grab().toImage();
     QCOMPARE(image.size(), popup->size());
     const QPoint pixel(at.x() < 0 ? image.width() + at.x() : at.x(),
@@ -285,9 +285,9 @@ void TestPopupPresentation::maskLeavesOutThreePixelsPerCorner()
 {
     QFETCH(QByteArray, body);
 
-    m_notifier->showNotification(requestFor(body));
+    m_notificationPopup->showNotification(requestFor(body));
 
-    const PopupWindow *popup = m_notifier->popup();
+    const PopupWindow *popup = m_notificationPopup->popup();
     QCOMPARE(popup->mask(), windowWithoutKeyedCorners(popup->size()));
 }
 
@@ -351,27 +351,30 @@ void TestPopupPresentation::emptyTitleOrBodyShowsNothing()
     QFETCH(QByteArray, body);
     const PopupRequest request{title, body, notificationDisplayMs};
 
-    m_notifier->showNotification(request);
-    QVERIFY(!m_notifier->isShowing());
+    m_notificationPopup->showNotification(request);
+    QVERIFY(!m_notificationPopup->isShowing());
     QCOMPARE(QApplication::topLevelWidgets().size(), 0);
     for (int slot = 1; slot <= SkinPieceArray::slotCount; ++slot)
         QVERIFY(m_pieces[slot].isNull());
 
-    m_notifier->showNotification(requestFor(texts().completionBody));
-    PopupWindow *popup = m_notifier->popup();
+    m_notificationPopup->showNotification(requestFor(texts().completionBody));
+    PopupWindow *popup = m_notificationPopup->popup();
     const SkinPieceArray piecesBefore = m_pieces;
     const QRect geometryBefore = popup->geometry();
     const QString bodyBefore = popup->bodyBox()->text();
-    const int timerBefore = popup->displayTimer()->timerId();
+    // Some display time gone, so a restart would show as more time left.
+    QTRY_VERIFY(popup->displayTimer()->remainingTime() < notificationDisplayMs - 20);
+    const int displayLeftBefore = popup->displayTimer()->remainingTime();
     const qsizetype childrenBefore = popup->children().size();
 
-    m_notifier->showNotification(request);
+    m_notificationPopup->showNotification(request);
 
-    QCOMPARE(m_notifier->popup(), popup);
+    QCOMPARE(m_notificationPopup->popup(), popup);
     QCOMPARE(popup->geometry(), geometryBefore);
     QCOMPARE(popup->titleLabel()->text(), Gbk::toUnicode(texts().popupTitle));
     QCOMPARE(popup->bodyBox()->text(), bodyBefore);
-    QCOMPARE(popup->displayTimer()->timerId(), timerBefore);
+    QVERIFY(popup->displayTimer()->isActive());
+    QVERIFY(popup->displayTimer()->remainingTime() <= displayLeftBefore);
     QCOMPARE(popup->children().size(), childrenBefore);
     for (int slot = 1; slot <= SkinPieceArray::slotCount; ++slot)
         QCOMPARE(m_pieces[slot], piecesBefore[slot]);
@@ -382,9 +385,11 @@ void TestPopupPresentation::emptyTitleOrBodyShowsNothing()
 // first request.
 void TestPopupPresentation::secondRequestRefillsShownPopup()
 {
-    m_notifier->showNotification(requestFor(texts().completionBody));
-    PopupWindow *popup = m_notifier->popup();
-    const int timerBefore = popup->displayTimer()->timerId();
+    m_notificationPopup->showNotification(requestFor(texts().completionBody));
+    PopupWindow *popup = m_notificationPopup->popup();
+    // Some display time gone, so a restart would show as more time left.
+    QTRY_VERIFY(popup->displayTimer()->remainingTime() < notificationDisplayMs - 20);
+    const int displayLeftBefore = popup->displayTimer()->remainingTime();
     const int widthBefore = popup->width();
     QWidget *oldTopEdge = popup->control(m_pieces[2]);
     const QRect oldTopEdgePlace = oldTopEdge->geometry();
@@ -394,9 +399,9 @@ void TestPopupPresentation::secondRequestRefillsShownPopup()
         QVERIFY(popup->children().indexOf(oldTopEdge) < popup->children().indexOf(control));
 
     const QByteArray body = gbk(u"\r\n  第二个请求，比第一个宽得多得多得多得多得多得多得多得多！");
-    m_notifier->showNotification({gbk(u"另一个标题"), body, notificationDisplayMs});
+    m_notificationPopup->showNotification({gbk(u"另一个标题"), body, notificationDisplayMs});
 
-    QCOMPARE(m_notifier->popup(), popup);
+    QCOMPARE(m_notificationPopup->popup(), popup);
     const int width = widthIn(popup, bodyLines(body)) + 12;
     QVERIFY(width != widthBefore);
     QCOMPARE(popup->geometry(), QRect(screen.width() - width - 2, screen.height() - 151 - 32, width, 151));
@@ -405,7 +410,7 @@ void TestPopupPresentation::secondRequestRefillsShownPopup()
     QVERIFY(!popup->bodyBox()->text().contains(u"恭喜您"));
     QCOMPARE(popup->mask(), windowWithoutKeyedCorners(popup->size()));
     QVERIFY(popup->displayTimer()->isActive());
-    QCOMPARE(popup->displayTimer()->timerId(), timerBefore);
+    QVERIFY(popup->displayTimer()->remainingTime() <= displayLeftBefore);
     verifySlotsNamePiecesOf(popup);
 
     // The earlier piece stays where it was, beneath the new one.

@@ -2,7 +2,7 @@
 // be looked at without running a work period.
 //   quenvalle-popup-demo [completion|reminder]    (completion when left out)
 
-#include "Notifier.h"
+#include "NotificationPopup.h"
 #include "PopupRequest.h"
 #include "PopupWindow.h"
 #include "SkinPieceArray.h"
@@ -27,12 +27,12 @@ int main(int argc, char *argv[])
     const QByteArray &body = which == QLatin1String("reminder") ? texts().reminderBody : texts().completionBody;
 
     SkinPieceArray pieces;
-    Notifier notifier(pieces);
-    QObject::connect(&notifier, &Notifier::popupClosed, &app, &QCoreApplication::quit);
-    notifier.showNotification({texts().popupTitle, body, notificationDisplayMs});
+    NotificationPopup notificationPopup(pieces);
+    QObject::connect(&notificationPopup, &NotificationPopup::popupClosed, &app, &QCoreApplication::quit);
+    notificationPopup.showNotification({texts().popupTitle, body, notificationDisplayMs});
 
     // Where the popup is, for whoever takes a picture of it.
-    const QRect where = notifier.popup()->geometry();
+    const QRect where = notificationPopup.popup()->geometry();
     QTextStream(stdout) << "popup " << where.x() << ' ' << where.y() << ' ' << where.width() << ' '
                         << where.height() << Qt::endl;
     return app.exec();

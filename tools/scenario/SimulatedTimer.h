@@ -1,20 +1,27 @@
 #pragma once
 
+#include "TimerPeriod.h"
+
 #include <QtGlobal>
 
-// A timer on the scenario's millisecond count, with the period rule of the
-// window's timers: 0 or less stops it, the current period changes nothing,
-// any other period restarts it one full period from now.
+// A timer on the scenario's millisecond count that takes its period by the
+// window timers' rule (TimerPeriod).
 class SimulatedTimer
 {
 public:
     void setPeriod(int milliseconds, qint64 now)
     {
-        milliseconds = qMax(milliseconds, 0);
-        if (milliseconds == m_period)
-            return;
-        m_period = milliseconds;
-        m_due = now + milliseconds;
+        switch (TimerPeriod::change(m_period, milliseconds)) {
+        case TimerPeriod::Change::none:
+            break;
+        case TimerPeriod::Change::stop:
+            m_period = 0;
+            break;
+        case TimerPeriod::Change::restart:
+            m_period = milliseconds;
+            m_due = now + milliseconds;
+            break;
+        }
     }
 
     int period() const { return m_period; }

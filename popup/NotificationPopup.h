@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PopupFade.h"
+
 #include <QObject>
 #include <QPointer>
 
@@ -24,17 +26,17 @@ struct PopupRequest;
 // QGuiApplication::quitOnLastWindowClosed and quits itself: at once when
 // isShowing() is false, otherwise on popupClosed().
 //
-// The fade waits between its steps in a nested event loop, so every other
-// handler of the program (timers, clicks, a new showNotification) keeps
-// running while the popup fades.
-class Notifier : public QObject
+// The fade is an animation (PopupFade): the event loop runs on between its
+// steps, so every other handler of the program (timers, clicks, a new
+// showNotification, a modal box) runs while the popup fades, none inside it.
+class NotificationPopup : public QObject
 {
     Q_OBJECT
 
 public:
-    // pieces is written by every request and must outlive the Notifier.
-    explicit Notifier(SkinPieceArray &pieces, QObject *parent = nullptr);
-    ~Notifier() override;
+    // pieces is written by every request and must outlive this object.
+    explicit NotificationPopup(SkinPieceArray &pieces, QObject *parent = nullptr);
+    ~NotificationPopup() override;
 
     // Shows the request; a request with an empty title or body is ignored.
     void showNotification(const PopupRequest &request);
@@ -44,15 +46,16 @@ public:
     // The popup on screen, or nullptr.
     PopupWindow *popup() const;
 
-    // The wait after each fade step; 12 ms makes the whole fade about a second.
-    void setFadeStepWait(std::chrono::milliseconds wait);
-    std::chrono::milliseconds fadeStepWait() const { return m_fadeStepWait; }
+    // How long each fade step lasts; 12 ms makes the whole fade about a
+    // second. Taken by every popup shown afterwards.
+    void setFadeStepDuration(std::chrono::milliseconds duration);
+    std::chrono::milliseconds fadeStepDuration() const { return m_fadeStepDuration; }
 
-    static constexpr int fadeSteps = 85;
+    static constexpr int fadeSteps = PopupFade::steps;
 
 public slots:
-    // Fades the popup out through the opacities 252, 249, ..., 3, 0 and
-    // closes it. Runs on the popup's display timer.
+    // Starts fading the popup out through the opacities 252, 249, ..., 3, 0,
+    // after which it closes, and returns. Runs on the popup's display timer.
     void fadeOutPopup();
 
 signals:
@@ -67,5 +70,5 @@ private:
 
     SkinPieceArray &m_pieces;
     QPointer<PopupWindow> m_popup;
-    std::chrono::milliseconds m_fadeStepWait{12};
+    std::chrono::milliseconds m_fadeStepDuration{12};
 };

@@ -311,9 +311,9 @@ void TestPopupPresentation::everyBodyLineDrawnInItsBand()
     QFETCH(QByteArray, body);
     QFETCH(QList<int>, inkedLines);
 
-    m_notifier->showNotification(requestFor(body));
+    m_notificationPopup->showNotification(requestFor(body));
 
-    PopupWindow *popup = m_notifier->popup();
+    PopupWindow *popup = m_notificationPopup->popup();
     const QRect box = popup->bodyBox()->geometry();
     QCOMPARE(box.height(), 120);
     const QImage drawn = popup->grab().toImage().copy(box);

@@ -4,12 +4,19 @@ add_library(quenvalle_settings INTERFACE)
 target_compile_features(quenvalle_settings INTERFACE cxx_std_20)
 target_compile_options(quenvalle_settings INTERFACE
     -Wall -Wextra -Wpedantic
+    -Wold-style-cast -Wcast-qual -Woverloaded-virtual -Wnon-virtual-dtor -Wshadow
     $<$<BOOL:${QUENVALLE_WERROR}>:-Werror>)
+# No text or byte array turns into another without saying how it is encoded
+# (the program's texts are GBK, Qt's are UTF-16), no API that Qt 6.4 already
+# calls deprecated, and iterators that keep const and non-const apart.
 target_compile_definitions(quenvalle_settings INTERFACE
     QT_NO_CAST_FROM_ASCII
     QT_NO_CAST_TO_ASCII
+    QT_NO_CAST_FROM_BYTEARRAY
     QT_NO_NARROWING_CONVERSIONS_IN_CONNECT
-    QT_NO_URL_CAST_FROM_STRING)
+    QT_NO_URL_CAST_FROM_STRING
+    QT_STRICT_ITERATORS
+    QT_DISABLE_DEPRECATED_UP_TO=0x060400)
 
 # AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer for every
 # target. Undefined behaviour aborts rather than printing and going on, so a

@@ -80,24 +80,24 @@ bool ScenarioRunner::execute(QStringView line)
         return true;
 
     bool ok = false;
-    if (const auto arg = argumentOf(line, u"clock")) {
-        const std::optional<QDateTime> now = wallClockOf(*arg);
+    if (const auto time = argumentOf(line, u"clock")) {
+        const std::optional<QDateTime> now = wallClockOf(*time);
         ok = now.has_value();
         if (ok)
             m_clock.setWallClock(*now);
-    } else if (const auto arg = argumentOf(line, u"minutes")) {
-        m_window.typeMinutes(Gbk::fromUnicode(*arg));
+    } else if (const auto minutes = argumentOf(line, u"minutes")) {
+        m_window.typeMinutes(Gbk::fromUnicode(*minutes));
         ok = true;
-    } else if (const auto arg = argumentOf(line, u"content")) {
-        m_window.typeContent(Gbk::fromUnicode(*arg));
+    } else if (const auto content = argumentOf(line, u"content")) {
+        m_window.typeContent(Gbk::fromUnicode(*content));
         ok = true;
-    } else if (const auto arg = argumentOf(line, u"edit-log")) {
-        m_window.setLogText(Gbk::fromUnicode(unescaped(*arg)));
+    } else if (const auto log = argumentOf(line, u"edit-log")) {
+        m_window.setLogText(Gbk::fromUnicode(unescaped(*log)));
         ok = true;
-    } else if (const auto arg = argumentOf(line, u"click")) {
-        ok = click(*arg);
-    } else if (const auto arg = argumentOf(line, u"run")) {
-        ok = run(*arg);
+    } else if (const auto what = argumentOf(line, u"click")) {
+        ok = click(*what);
+    } else if (const auto seconds = argumentOf(line, u"run")) {
+        ok = run(*seconds);
     } else if (line == u"show") {
         showSnapshot();
         ok = true;

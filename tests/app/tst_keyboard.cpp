@@ -1,6 +1,8 @@
 // The main window from the keyboard alone: where the focus starts, how Tab
-// and Shift+Tab walk the controls, the log included.
+// and Shift+Tab walk the controls (the log included) and that the skin shows
+// which control has the focus.
 
+#include "ControlSkin.h"
 #include "LogEdit.h"
 #include "MainWindow.h"
 
@@ -26,6 +28,8 @@ private slots:
     void tabWalksEveryControl_data();
     void tabWalksEveryControl();
     void ctrlTabTypesATabIntoTheLog();
+    void focusIsMarked_data();
+    void focusIsMarked();
 
 private:
     std::unique_ptr<MainWindow> m_window;
@@ -42,6 +46,7 @@ void KeyboardTest::init()
 void KeyboardTest::cleanup()
 {
     m_window.reset();
+    applyControlSkin(0);
 }
 
 void KeyboardTest::startsWithTheMinutesSelected()
@@ -92,6 +97,47 @@ void KeyboardTest::ctrlTabTypesATabIntoTheLog()
     QTest::keyClicks(w.log, u"x"_s);
     QCOMPARE(QApplication::focusWidget(), w.log);
     QVERIFY2(w.log->toPlainText().endsWith(u"\tx"_s), qPrintable(w.log->toPlainText()));
+}
+
+// How many pixels of a control show the skin's focus mark.
+static qsizetype focusMarkPixels(QWidget *control)
+{
+    const QColor mark = qobject_cast<ControlSkinStyle *>(QApplication::style())->focusMarkColour();
+    const QImage image = control->grab().toImage();
+    qsizetype count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            count += image.pixelColor(x, y).rgb() == mark.rgb();
+    return count;
+}
+
+void KeyboardTest::focusIsMarked_data()
+{
+    QTest::addColumn<int>("tabs"); // from the minutes entry
+    QTest::addColumn<QString>("control");
+    QTest::newRow("check box 6分钟提醒") << 1 << u"reminderOption"_s;
+    QTest::newRow("button 开始") << 4 << u"startButton"_s;
+    QTest::newRow("button 导出") << 9 << u"exportButton"_s;
+}
+
+void KeyboardTest::focusIsMarked()
+{
+    QFETCH(int, tabs);
+    QFETCH(QString, control);
+    MainWindow &w = *m_window;
+    const QHash<QString, QWidget *> controls {
+        {u"reminderOption"_s, w.reminderOption}, {u"startButton"_s, w.startButton}, {u"exportButton"_s, w.exportButton}};
+    QWidget *target = controls.value(control);
+    applyControlSkin(2);
+
+    QCOMPARE(focusMarkPixels(target), 0);
+    for (int i = 0; i < tabs; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), target);
+    // A ring around the face or box: at least its two long sides.
+    QVERIFY2(focusMarkPixels(target) >= 2 * 8, qPrintable(QString::number(focusMarkPixels(target))));
+    QTest::keyClick(target, Qt::Key_Tab);
+    QCOMPARE(focusMarkPixels(target), 0);
 }
 
 QTEST_MAIN(KeyboardTest)

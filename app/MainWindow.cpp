@@ -98,6 +98,17 @@ MainWindow::MainWindow(QWidget *parent)
     log->setGbkText(texts().initialLog);
     hiddenTestButton->hide();
 
+    // What a screen reader announces: the entries and the log by the names
+    // of their labels, the display by what it shows, each change included
+    // (a name change and the text change of the edit box).
+    minutesLabel->setBuddy(minutesEntry);
+    contentLabel->setBuddy(contentEntry);
+    minutesEntry->setAccessibleName(text(texts().minutesName));
+    contentEntry->setAccessibleName(text(texts().contentName));
+    log->setAccessibleName(text(texts().logName));
+    display->setAccessibleName(display->text());
+    connect(display, &QLineEdit::textChanged, display, &QWidget::setAccessibleName);
+
     // Tab and Shift+Tab walk the controls as they are read: the minutes entry
     // and the reminder option beside it, the overtime option, the work
     // content, the three buttons, the log and its two buttons, then round

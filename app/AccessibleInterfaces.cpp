@@ -1,6 +1,7 @@
 #include "AccessibleInterfaces.h"
 
 #include "BodyBox.h"
+#include "MainWindow.h"
 #include "PopupWindow.h"
 
 #include <QAccessibleWidget>
@@ -90,6 +91,9 @@ public:
 
 QAccessibleInterface *createInterface(const QString &className, QObject *object)
 {
+    // A plain widget is a "filler" to a reader; the main window is a frame.
+    if (auto *window = qobject_cast<MainWindow *>(object); window && className == QLatin1String(window->metaObject()->className()))
+        return new QAccessibleWidget(window, QAccessible::Window);
     if (auto *popup = qobject_cast<PopupWindow *>(object); popup && className == QLatin1String(popup->metaObject()->className()))
         return new PopupAlertInterface(popup);
     auto *group = qobject_cast<QGroupBox *>(object);

@@ -43,8 +43,9 @@ void walk(QAccessibleInterface *root, QList<Node> &nodes)
 
 QList<Node> tree(QWidget *window)
 {
-    QList<Node> nodes;
-    walk(QAccessible::queryAccessibleInterface(window), nodes);
+    QAccessibleInterface *root = QAccessible::queryAccessibleInterface(window);
+    QList<Node> nodes {{root->text(QAccessible::Name), root->role()}};
+    walk(root, nodes);
     return nodes;
 }
 
@@ -80,6 +81,7 @@ void AccessibilityTest::everyControlHasItsName_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QAccessible::Role>("role");
+    QTest::newRow("window") << u"Quenvalle"_s << QAccessible::Window;
     QTest::newRow("minutes entry") << u"番茄时间"_s << QAccessible::EditableText;
     QTest::newRow("work-content entry") << u"工作安排"_s << QAccessible::EditableText;
     QTest::newRow("log") << u"我的番茄工作记录"_s << QAccessible::EditableText;

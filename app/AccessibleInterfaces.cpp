@@ -89,15 +89,18 @@ public:
     }
 };
 
+// Qt asks once for each class of an object, the object's own first; the
+// answer is given for that class alone, so a subclass keeps its own.
 QAccessibleInterface *createInterface(const QString &className, QObject *object)
 {
+    if (!object || className != QLatin1String(object->metaObject()->className()))
+        return nullptr;
     // A plain widget is a "filler" to a reader; the main window is a frame.
-    if (auto *window = qobject_cast<MainWindow *>(object); window && className == QLatin1String(window->metaObject()->className()))
+    if (auto *window = qobject_cast<MainWindow *>(object))
         return new QAccessibleWidget(window, QAccessible::Window);
-    if (auto *popup = qobject_cast<PopupWindow *>(object); popup && className == QLatin1String(popup->metaObject()->className()))
+    if (auto *popup = qobject_cast<PopupWindow *>(object))
         return new PopupAlertInterface(popup);
-    auto *group = qobject_cast<QGroupBox *>(object);
-    if (group && !group->isCheckable() && className == QLatin1String("QGroupBox"))
+    if (auto *group = qobject_cast<QGroupBox *>(object); group && !group->isCheckable())
         return new GroupInterface(group);
     return nullptr;
 }

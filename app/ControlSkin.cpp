@@ -115,6 +115,8 @@ void ControlSkinStyle::drawButtonPanel(const QStyleOption *option, QPainter *pai
     painter->setBrush(face);
     painter->setPen(enabled ? m_frame.darker(pressed ? 150 : 125) : m_frame.lighter(120));
     painter->drawRoundedRect(box, 3, 3);
+    if (option->state & State_HasFocus)
+        drawFocusMark(box, 3, painter);
     painter->restore();
 }
 
@@ -131,6 +133,8 @@ void ControlSkinStyle::drawCheckIndicator(const QStyleOption *option, QPainter *
     painter->setBrush(face);
     painter->setPen(m_frame.darker(enabled ? 130 : 100));
     painter->drawRoundedRect(box, 2, 2);
+    if (option->state & State_HasFocus)
+        drawFocusMark(box, 2, painter);
     if (option->state & (State_On | State_NoChange)) {
         const QColor mark = enabled ? m_frame.darker(260) : m_frame;
         const qreal w = box.width();
@@ -148,6 +152,15 @@ void ControlSkinStyle::drawCheckIndicator(const QStyleOption *option, QPainter *
         }
     }
     painter->restore();
+}
+
+// The keyboard focus: a dark ring inside the frame, two pixels wide, so it
+// stands out on every face and tells which button Space would press.
+void ControlSkinStyle::drawFocusMark(const QRectF &box, qreal radius, QPainter *painter) const
+{
+    painter->setBrush(Qt::NoBrush);
+    painter->setPen(QPen(focusMarkColour(), 2));
+    painter->drawRoundedRect(box.adjusted(1.5, 1.5, -1.5, -1.5), radius, radius);
 }
 
 void ControlSkinStyle::drawFrame(const QStyleOption *option, QPainter *painter, qreal radius) const

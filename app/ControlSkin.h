@@ -18,6 +18,8 @@ public:
     explicit ControlSkinStyle(QColor frame);
 
     QColor frameColour() const { return m_frame; }
+    // The ring that marks the push button or check box with the keyboard focus.
+    QColor focusMarkColour() const { return m_frame.darker(260); }
 
     void polish(QPalette &palette) override;
     using QProxyStyle::polish;
@@ -29,6 +31,7 @@ public:
 private:
     void drawButtonPanel(const QStyleOption *option, QPainter *painter) const;
     void drawCheckIndicator(const QStyleOption *option, QPainter *painter) const;
+    void drawFocusMark(const QRectF &box, qreal radius, QPainter *painter) const;
     void drawFrame(const QStyleOption *option, QPainter *painter, qreal radius) const;
 
     QColor m_frame;

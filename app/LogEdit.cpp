@@ -2,6 +2,8 @@
 
 #include "Gbk.h"
 
+#include <QKeyEvent>
+
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -16,7 +18,18 @@ LogEdit::LogEdit(QWidget *parent)
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    setTabChangesFocus(false);
+    // Tab leaves the log like any other control; Ctrl+Tab types a tab.
+    setTabChangesFocus(true);
+}
+
+void LogEdit::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Tab && event->modifiers() == Qt::ControlModifier) {
+        insertPlainText(QString(QChar::Tabulation));
+        event->accept();
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(event);
 }
 
 QByteArray LogEdit::gbkText() const

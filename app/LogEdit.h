@@ -19,4 +19,7 @@ public:
     // after the new text and scrolls it into view. The insertion is not
     // recorded for undo.
     void appendGbk(const QByteArray &text);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
 };

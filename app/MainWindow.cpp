@@ -98,6 +98,29 @@ MainWindow::MainWindow(QWidget *parent)
     log->setGbkText(texts().initialLog);
     hiddenTestButton->hide();
 
+    // What a screen reader announces: the entries and the log by the names
+    // of their labels, the display by what it shows, each change included
+    // (a name change and the text change of the edit box).
+    minutesLabel->setBuddy(minutesEntry);
+    contentLabel->setBuddy(contentEntry);
+    minutesEntry->setAccessibleName(text(texts().minutesName));
+    contentEntry->setAccessibleName(text(texts().contentName));
+    log->setAccessibleName(text(texts().logName));
+    display->setAccessibleName(display->text());
+    connect(display, &QLineEdit::textChanged, display, &QWidget::setAccessibleName);
+
+    // Tab and Shift+Tab walk the controls as they are read: the minutes entry
+    // and the reminder option beside it, the overtime option, the work
+    // content, the three buttons, the log and its two buttons, then round
+    // again. The display only shows.
+    const QList<QWidget *> tabOrder {minutesEntry, reminderOption, overtimeOption, contentEntry, startButton,
+                                     endButton,    pauseButton,    log,            clearButton,  exportButton};
+    for (qsizetype i = 1; i < tabOrder.size(); ++i)
+        setTabOrder(tabOrder[i - 1], tabOrder[i]);
+    // The user starts by typing the minutes: "25" goes at the first key.
+    minutesEntry->setFocus(Qt::OtherFocusReason);
+    minutesEntry->selectAll();
+
     // The four controls of the window itself lie above the group box.
     for (QWidget *control : std::initializer_list<QWidget *> {overtimeOption, endButton, pauseButton, clearButton})
         control->raise();

@@ -2,6 +2,7 @@
 // popup's skin slots, shows the main window and runs the event loop; the
 // program ends when none of its windows is left.
 
+#include "AccessibleInterfaces.h"
 #include "Clock.h"
 #include "ControlSkin.h"
 #include "Gbk.h"
@@ -58,6 +59,7 @@ int main(int argc, char **argv)
         QDir::setCurrent(QCoreApplication::applicationDirPath());
         QApplication::setWindowIcon(QIcon(u":/quenvalle.png"_s));
         useChineseGuiFont();
+        installAccessibleInterfaces();
         // Qt's own Chinese texts for the standard buttons: 确定, 取消.
         QTranslator qtTexts;
         if (qtTexts.load(QLocale(QLocale::Chinese, QLocale::China), u"qtbase"_s, u"_"_s,

@@ -77,6 +77,10 @@ static Texts makeTexts()
 
     s.popupCloseLink = t(u"关闭");
 
+    s.minutesName = t(u"番茄时间");
+    s.contentName = t(u"工作安排");
+    s.logName = t(u"我的番茄工作记录");
+
     s.startupFailed = t(u"程序无法启动：");
     s.noDisplay = t(u"没有图形显示（DISPLAY 和 WAYLAND_DISPLAY 均未设置）");
     s.displayUnreachable = t(u"无法连接到显示 %1");

@@ -74,6 +74,11 @@ struct Texts
     // Notification popup
     QByteArray popupCloseLink; // the message of a body link that closes the popup
 
+    // Names a screen reader announces for the controls without a caption
+    QByteArray minutesName; // the minutes entry
+    QByteArray contentName; // the work-content entry
+    QByteArray logName; // the work log
+
     // Start-up failures, one line on standard error
     QByteArray startupFailed; // followed by the cause
     QByteArray noDisplay;

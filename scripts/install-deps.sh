@@ -23,6 +23,11 @@ test=(
     # the staged install and the Debian package: cpack's DEB generator calls
     # dpkg-shlibdeps (dpkg-dev) and file
     dpkg-dev file desktop-file-utils
+    # Debian's checks of the package and of its AppStream metainfo
+    lintian appstream
+    # what a screen reader sees: the AT-SPI buses and Debian's Python binding
+    # to them, on a private session bus (dbus-send asks whether it is up)
+    at-spi2-core python3-pyatspi dbus-daemon dbus-bin
     # the scenarios replayed once more under a zone with summer time
     tzdata
     # the fuzz targets: clang with its libFuzzer and sanitizer runtimes

@@ -1,6 +1,6 @@
 #include "ValueTexts.h"
 
-#include "Int32.h"
+#include "SaturatingInt32.h"
 #include "Texts.h"
 
 #include <charconv>
@@ -59,6 +59,12 @@ double remainderOf(double dividend, double divisor)
 
 MinuteSecondTexts minuteSecondTexts(qint64 seconds)
 {
+    // Through doubles on purpose: the minutes are floored and the seconds
+    // taken as the floating remainder, so a negative count (the clock set
+    // back during a period) gives the same texts as it always has, e.g.
+    // -1 s as minutes "-1" and seconds "-1", where integer division would
+    // give "00" and "-1". Every whole count of seconds a period can reach is
+    // exact in a double.
     const auto x = static_cast<double>(seconds);
     return {twoDigitText(integerText(floorToInteger(x / 60.0))),
             twoDigitText(integerText(floorToInteger(remainderOf(x, 60.0))))};
@@ -118,5 +124,5 @@ qint32 textToInteger(QByteArrayView text)
     if (std::from_chars(first, last, magnitude).ec == std::errc::result_out_of_range)
         magnitude = std::numeric_limits<quint64>::max();
     const qint64 bounded = qint64(qMin<quint64>(magnitude, quint64(1) << 32));
-    return Int32::saturate(negative ? -bounded : bounded);
+    return SaturatingInt32::fromInt64(negative ? -bounded : bounded);
 }

@@ -1,7 +1,7 @@
 #include "WorkPeriod.h"
 
 #include "Clock.h"
-#include "Int32.h"
+#include "SaturatingInt32.h"
 #include "Texts.h"
 #include "ValueTexts.h"
 #include "WorkPeriodView.h"
@@ -34,7 +34,7 @@ void WorkPeriod::startPeriod()
     m_view.appendToLog(t.contentPrefix + m_view.contentText());
 
     const QByteArray minutes = m_view.minutesText();
-    m_state.totalSeconds = Int32::saturate(qint64(textToInteger(minutes)) * 60);
+    m_state.totalSeconds = SaturatingInt32::fromInt64(qint64(textToInteger(minutes)) * 60);
     m_state.elapsedTicks = 0;
     m_view.setCountdownTimerPeriod(countdownPeriodMs);
     resetReminderIfTicked(reminderPeriodAfterStartMs);
@@ -58,6 +58,9 @@ void WorkPeriod::endPeriod()
     m_view.appendToLog(t.durationPrefix + parts.minutes + t.durationMinutes + parts.seconds
                        + t.durationSeconds);
     m_view.setDisplayText(t.resetDisplay);
+    // The clock is read again for the end line rather than reusing the
+    // reading above: the two lines are written at two moments, and a second
+    // that turns between them shows in the end line as it would on a watch.
     m_view.appendToLog(t.lineBreak + dateTimeText(m_clock.currentDateTime()) + t.endSuffix);
     m_view.setStartDisabled(false);
 }
@@ -86,7 +89,7 @@ void WorkPeriod::togglePause()
 void WorkPeriod::tick()
 {
     const Texts &t = texts();
-    m_state.elapsedTicks = Int32::saturatingIncrement(m_state.elapsedTicks);
+    m_state.elapsedTicks = SaturatingInt32::increment(m_state.elapsedTicks);
     const qint64 remaining = qint64(m_state.totalSeconds) - m_state.elapsedTicks;
     m_view.setDisplayText(displayOf(t.countdownPrefix, remaining));
     if (remaining >= 0)

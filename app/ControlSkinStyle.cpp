@@ -1,3 +1,5 @@
+#include "ControlSkinStyle.h"
+
 #include "ControlSkin.h"
 
 #include <QAbstractItemView>
@@ -10,37 +12,9 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-// Fusion underneath: it draws every remaining control from the palette, so
-// the scheme's tint reaches scroll bars, combo boxes and item views too.
-static const QString baseStyleName = u"Fusion"_s;
-
-std::optional<QColor> controlSkinFrameColour(int scheme)
-{
-    switch (scheme) {
-    case 1:
-        return QColor(123, 158, 189);
-    case 2:
-        return QColor(164, 185, 127);
-    case 3:
-        return QColor(198, 197, 215);
-    default:
-        return std::nullopt;
-    }
-}
-
-void applyControlSkin(int scheme)
-{
-    // Setting a style re-polishes every widget of the application and becomes
-    // the style of every widget created later.
-    const std::optional<QColor> frame = controlSkinFrameColour(scheme);
-    if (frame)
-        QApplication::setStyle(new ControlSkinStyle(*frame));
-    else
-        QApplication::setStyle(QStyleFactory::create(baseStyleName));
-}
 
 ControlSkinStyle::ControlSkinStyle(QColor frame)
-    : QProxyStyle(QStyleFactory::create(baseStyleName))
+    : QProxyStyle(QStyleFactory::create(controlSkinBaseStyle()))
     , m_frame(frame)
 {
 }

@@ -3,9 +3,7 @@
 #include <QColor>
 #include <QProxyStyle>
 
-#include <optional>
-
-// The program's control skin: push buttons, check boxes, group boxes, edit
+// How the control skin draws: push buttons, check boxes, group boxes, edit
 // boxes, scroll bars and the other standard controls of every window, present
 // and future (message boxes and the save dialog included), drawn with the
 // frame colour of a colour scheme. Labels keep their look, and so do the
@@ -36,10 +34,3 @@ private:
 
     QColor m_frame;
 };
-
-// The frame colours of the three schemes: 1 steel blue, 2 olive green, 3 silver.
-std::optional<QColor> controlSkinFrameColour(int scheme);
-
-// Removes the skin from every window, then applies scheme 1, 2 or 3 to all of
-// them; any other number leaves the skin removed.
-void applyControlSkin(int scheme);

@@ -25,24 +25,24 @@ public:
 
     explicit MainWindow(QWidget *parent = nullptr);
 
-    // The controls, named after their role; the binding and the tests use them.
-    QGroupBox *const group;
-    QLineEdit *const display; // 编辑框3
-    QCheckBox *const reminderOption; // 选择框1
-    QLabel *const minutesLabel; // 标签1
-    QLineEdit *const minutesEntry; // 编辑框1
-    QCheckBox *const overtimeOption; // 选择框2
-    QLineEdit *const contentEntry; // 编辑框4
-    QLabel *const contentLabel; // 标签2
-    QPushButton *const startButton; // 按钮1
-    QPushButton *const endButton; // 按钮2
-    QPushButton *const pauseButton; // 按钮3
-    LogEdit *const log; // 编辑框2
-    QPushButton *const clearButton; // 按钮6
-    QPushButton *const exportButton; // 按钮5
-    QPushButton *const hiddenTestButton; // 按钮4, never shown
-    PeriodTimer *const countdownTimer; // 时钟1
-    PeriodTimer *const reminderTimer; // 时钟2
+    // The controls; the binding and the tests use them.
+    QGroupBox *const group; // the frame around everything but the log
+    QLineEdit *const display; // the red countdown, read-only
+    QCheckBox *const reminderOption; // ask to note down the work every 361 reminder events
+    QLabel *const minutesLabel;
+    QLineEdit *const minutesEntry; // the work period's minutes, "25" at start
+    QCheckBox *const overtimeOption; // count on past zero instead of ending the period
+    QLineEdit *const contentEntry; // what the work is about, logged at Start
+    QLabel *const contentLabel;
+    QPushButton *const startButton;
+    QPushButton *const endButton; // ends the period early
+    QPushButton *const pauseButton; // pauses, and resumes a paused period
+    LogEdit *const log; // the work log, which the user may edit too
+    QPushButton *const clearButton; // back to the log's header, after a question
+    QPushButton *const exportButton; // the log into a file chosen in the save dialog
+    QPushButton *const hiddenTestButton; // part of the window's controls, never shown
+    PeriodTimer *const countdownTimer; // one event a second while a period runs
+    PeriodTimer *const reminderTimer; // the reminder's count, while the option is ticked
 
 protected:
     void closeEvent(QCloseEvent *event) override;

@@ -56,6 +56,9 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     platformStart.reset();
     try {
+        // The program's own folder is its current folder, as it always has
+        // been; nothing reads files relative to it, and the save dialog
+        // starts in the documents folder, not here.
         QDir::setCurrent(QCoreApplication::applicationDirPath());
         QApplication::setWindowIcon(QIcon(u":/quenvalle.png"_s));
         useChineseGuiFont();
@@ -76,7 +79,7 @@ int main(int argc, char **argv)
         window->setAttribute(Qt::WA_DeleteOnClose);
         new MainWindowBinding(*window, clock,
                               [&popup](const PopupRequest &request) { popup.showNotification(request); });
-        applyControlSkin(2);
+        applyControlSkin(ColourScheme::OliveGreen);
 
         // Qt alone would quit with the main window even while the popup is on
         // screen; the program lives on until the popup has gone too.

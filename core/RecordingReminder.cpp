@@ -1,6 +1,6 @@
 #include "RecordingReminder.h"
 
-#include "Int32.h"
+#include "SaturatingInt32.h"
 #include "Texts.h"
 #include "WorkPeriodView.h"
 
@@ -12,7 +12,7 @@ void RecordingReminder::reset()
 
 void RecordingReminder::reminderTick(WorkPeriodView &view)
 {
-    m_state.reminderTicks = Int32::saturatingIncrement(m_state.reminderTicks);
+    m_state.reminderTicks = SaturatingInt32::increment(m_state.reminderTicks);
     if (qint64(m_state.reminderThreshold) - m_state.reminderTicks >= 0)
         return;
     reset();

@@ -7,9 +7,10 @@
 // The work period's counters are signed 32-bit. Sums on them are taken in 64
 // bits and brought back with saturation, so an absurd minutes entry never
 // wraps around into a short or negative period.
-namespace Int32 {
+namespace SaturatingInt32 {
 
-constexpr qint32 saturate(qint64 value)
+// The nearest 32-bit value.
+constexpr qint32 fromInt64(qint64 value)
 {
     if (value > std::numeric_limits<qint32>::max())
         return std::numeric_limits<qint32>::max();
@@ -18,9 +19,9 @@ constexpr qint32 saturate(qint64 value)
     return static_cast<qint32>(value);
 }
 
-constexpr qint32 saturatingIncrement(qint32 value)
+constexpr qint32 increment(qint32 value)
 {
-    return saturate(qint64(value) + 1);
+    return fromInt64(qint64(value) + 1);
 }
 
-} // namespace Int32
+} // namespace SaturatingInt32

@@ -2,6 +2,7 @@
 // every window, later ones included, and nothing on labels or the popup.
 
 #include "ControlSkin.h"
+#include "ControlSkinStyle.h"
 #include "NotificationPopup.h"
 #include "PopupRequest.h"
 #include "PopupWindow.h"
@@ -20,7 +21,7 @@ class ControlSkinTest : public QObject
     Q_OBJECT
 
 private slots:
-    void cleanup() { applyControlSkin(0); }
+    void cleanup() { removeControlSkin(); }
 
     void schemes_data();
     void schemes();
@@ -31,20 +32,20 @@ private slots:
 
 void ControlSkinTest::schemes_data()
 {
-    QTest::addColumn<int>("scheme");
+    QTest::addColumn<ColourScheme>("scheme");
     QTest::addColumn<QColor>("frame");
-    QTest::newRow("1 steel blue") << 1 << QColor(123, 158, 189);
-    QTest::newRow("2 olive green") << 2 << QColor(164, 185, 127);
-    QTest::newRow("3 silver") << 3 << QColor(198, 197, 215);
-    QTest::newRow("0 removes it") << 0 << QColor();
-    QTest::newRow("4 removes it") << 4 << QColor();
+    QTest::newRow("1 steel blue") << ColourScheme::SteelBlue << QColor(123, 158, 189);
+    QTest::newRow("2 olive green") << ColourScheme::OliveGreen << QColor(164, 185, 127);
+    QTest::newRow("3 silver") << ColourScheme::Silver << QColor(198, 197, 215);
+    QTest::newRow("0 removes it") << ColourScheme(0) << QColor();
+    QTest::newRow("4 removes it") << ColourScheme(4) << QColor();
 }
 
 void ControlSkinTest::schemes()
 {
-    QFETCH(int, scheme);
+    QFETCH(ColourScheme, scheme);
     QFETCH(QColor, frame);
-    applyControlSkin(2);
+    applyControlSkin(ColourScheme::OliveGreen);
     applyControlSkin(scheme);
     auto *skin = qobject_cast<ControlSkinStyle *>(QApplication::style());
     QCOMPARE(skin ? skin->frameColour() : QColor(), frame);
@@ -58,7 +59,7 @@ static QColor buttonEdge(QAbstractButton *button)
 
 void ControlSkinTest::skinsButtonsOfLaterWindows()
 {
-    applyControlSkin(2);
+    applyControlSkin(ColourScheme::OliveGreen);
     // A message box created after the skin was switched on.
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("t"), QStringLiteral("x"), QMessageBox::Ok);
     box.show();
@@ -66,7 +67,7 @@ void ControlSkinTest::skinsButtonsOfLaterWindows()
     QVERIFY(QTest::qWaitForWindowExposed(&box));
     QCOMPARE(buttonEdge(ok).rgb(), QColor(164, 185, 127).darker(125).rgb());
 
-    applyControlSkin(0);
+    removeControlSkin();
     QVERIFY(buttonEdge(ok).rgb() != QColor(164, 185, 127).darker(125).rgb());
 }
 
@@ -75,7 +76,7 @@ void ControlSkinTest::leavesLabelsAlone()
     QLabel label(QStringLiteral("番茄时间："));
     label.resize(80, 24);
     const QImage plain = label.grab().toImage();
-    applyControlSkin(2);
+    applyControlSkin(ColourScheme::OliveGreen);
     QCOMPARE(label.grab().toImage(), plain);
 }
 
@@ -87,7 +88,7 @@ void ControlSkinTest::leavesThePopupAlone()
     notificationPopup.showNotification(request);
     QVERIFY(notificationPopup.popup());
     const QImage plain = notificationPopup.popup()->grab().toImage();
-    applyControlSkin(2);
+    applyControlSkin(ColourScheme::OliveGreen);
     QCOMPARE(notificationPopup.popup()->grab().toImage(), plain);
 }
 

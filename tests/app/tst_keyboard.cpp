@@ -3,6 +3,7 @@
 // which control has the focus.
 
 #include "ControlSkin.h"
+#include "ControlSkinStyle.h"
 #include "LogEdit.h"
 #include "MainWindow.h"
 
@@ -46,7 +47,7 @@ void KeyboardTest::init()
 void KeyboardTest::cleanup()
 {
     m_window.reset();
-    applyControlSkin(0);
+    removeControlSkin();
 }
 
 void KeyboardTest::startsWithTheMinutesSelected()
@@ -128,7 +129,7 @@ void KeyboardTest::focusIsMarked()
     const QHash<QString, QWidget *> controls {
         {u"reminderOption"_s, w.reminderOption}, {u"startButton"_s, w.startButton}, {u"exportButton"_s, w.exportButton}};
     QWidget *target = controls.value(control);
-    applyControlSkin(2);
+    applyControlSkin(ColourScheme::OliveGreen);
 
     QCOMPARE(focusMarkPixels(target), 0);
     for (int i = 0; i < tabs; ++i)

@@ -34,15 +34,19 @@ static Control *place(Control *control, int left, int top, int width, int height
 
 // The countdown's font: 黑体 where it is installed, else a Simplified Chinese
 // sans-serif. The names are listed because fontconfig would otherwise answer
-// "黑体" with whatever Latin font it prefers.
+// "黑体" with whatever Latin font it prefers. Noto Sans CJK SC comes first
+// among them: it has a real bold face and the mainland forms, with "：" in
+// the left half of its cell; WenQuanYi Zen Hei and Droid Sans Fallback centre
+// it and are only the last resort. Hinted fully, like the GUI font.
 static QFont displayFont()
 {
     QFont font;
-    font.setFamilies({u"黑体"_s, u"SimHei"_s, u"WenQuanYi Zen Hei"_s, u"Noto Sans CJK SC"_s,
-                      u"Source Han Sans SC"_s, u"Droid Sans Fallback"_s});
+    font.setFamilies({u"黑体"_s, u"SimHei"_s, u"Noto Sans CJK SC"_s, u"Source Han Sans SC"_s,
+                      u"WenQuanYi Zen Hei"_s, u"Droid Sans Fallback"_s});
     font.setPixelSize(29);
     font.setBold(true);
     font.setStyleHint(QFont::SansSerif);
+    font.setHintingPreference(QFont::PreferFullHinting);
     return font;
 }
 

@@ -3,6 +3,7 @@
 // program ends when none of its windows is left.
 
 #include "AccessibleInterfaces.h"
+#include "ChineseGuiFont.h"
 #include "Clock.h"
 #include "ControlSkin.h"
 #include "Gbk.h"
@@ -36,15 +37,10 @@ static void preferXWayland()
         qputenv("QT_QPA_PLATFORM", "xcb");
 }
 
-// The default GUI font: 9 point 宋体 where it is installed, else a Simplified
-// Chinese sans-serif, so every Chinese text has its glyphs.
+// The default GUI font of every window, the popup's included.
 static void useChineseGuiFont()
 {
-    QFont font = QApplication::font();
-    font.setFamilies({u"宋体"_s, u"SimSun"_s, u"WenQuanYi Zen Hei"_s, u"Noto Sans CJK SC"_s,
-                      u"Droid Sans Fallback"_s});
-    font.setPointSize(9);
-    QApplication::setFont(font);
+    QApplication::setFont(chineseGuiFont());
 }
 
 int main(int argc, char **argv)

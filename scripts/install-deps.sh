@@ -13,7 +13,7 @@ run=(
     # keeping ACLs and extended attributes when the export replaces a file
     libacl1-dev libattr1-dev
     # the platform plugins, a Chinese font, Qt's own Chinese texts
-    qt6-qpa-plugins fonts-wqy-zenhei qt6-translations-l10n
+    qt6-qpa-plugins fonts-noto-cjk qt6-translations-l10n
 )
 test=(
     "${run[@]}"

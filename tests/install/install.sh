@@ -43,7 +43,7 @@ done
 (cd "$work" && cpack -G DEB --config "$build/CPackConfig.cmake" >/dev/null)
 deb=$(ls "$work"/quenvalle_*.deb)
 depends=$(dpkg-deb -f "$deb" Depends)
-for needed in libqt6widgets6 libboost-regex libacl1 libattr1 fonts-wqy-zenhei qt6-qpa-plugins \
+for needed in libqt6widgets6 libboost-regex libacl1 libattr1 fonts-noto-cjk qt6-qpa-plugins \
               qt6-translations-l10n; do
     [[ "$depends" == *"$needed"* ]] || fail "the package does not depend on $needed: $depends"
 done

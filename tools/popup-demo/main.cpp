@@ -2,6 +2,7 @@
 // be looked at without running a work period.
 //   quenvalle-popup-demo [completion|reminder]    (completion when left out)
 
+#include "ChineseGuiFont.h"
 #include "NotificationPopup.h"
 #include "PopupRequest.h"
 #include "PopupWindow.h"
@@ -15,6 +16,8 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    // In the program's own font, as the program shows it.
+    QApplication::setFont(chineseGuiFont());
     // The popup is a tool window, which does not keep the application alive.
     QApplication::setQuitOnLastWindowClosed(false);
 

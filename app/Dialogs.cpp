@@ -10,9 +10,19 @@
 #include <QMessageBox>
 #include <QScreen>
 
+#include <utility>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace Dialogs {
+
+namespace {
+std::optional<QMessageBox::StandardButton> nextAnswer;
+AnsweredBox answeredBox;
+// Outer: whether a path is given in advance; inner: the path, or Cancel.
+std::optional<std::optional<QString>> nextSavePath;
+QString proposedSavePath;
+} // namespace
 
 // Elides in the middle every line too wide for the screen, a long path say.
 // Left alone, Qt wraps such a line and grows the box as tall as the text
@@ -45,6 +55,10 @@ static QMessageBox::StandardButton execBox(const QByteArray &text, const QByteAr
                                screenOfTheBox()));
     box.setWindowModality(Qt::ApplicationModal);
     box.setDefaultButton(QMessageBox::Ok);
+    if (const std::optional<QMessageBox::StandardButton> answer = std::exchange(nextAnswer, std::nullopt)) {
+        answeredBox = {box.windowTitle(), box.text()};
+        return *answer;
+    }
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 
@@ -68,9 +82,35 @@ std::optional<QString> askSavePath(const QString &lastPath)
     dialog.setDefaultSuffix(QString::fromLatin1(texts().saveDialogDefaultSuffix));
     if (!lastPath.isEmpty())
         dialog.selectFile(lastPath);
+    if (const std::optional<std::optional<QString>> path = std::exchange(nextSavePath, std::nullopt)) {
+        proposedSavePath = lastPath;
+        return *path;
+    }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return dialog.selectedFiles().constFirst();
+}
+
+void setNextAnswer(QMessageBox::StandardButton answer)
+{
+    nextAnswer = answer;
+    answeredBox = {};
+}
+
+void setNextSavePath(const std::optional<QString> &path)
+{
+    nextSavePath = path;
+    proposedSavePath.clear();
+}
+
+AnsweredBox lastAnsweredBox()
+{
+    return answeredBox;
+}
+
+QString lastProposedSavePath()
+{
+    return proposedSavePath;
 }
 
 } // namespace Dialogs

@@ -1,8 +1,11 @@
-// The save dialog and the boxes on their own, answered once they are open.
+// The save dialog and the boxes on their own: answered in advance, or looked
+// at once they are open.
 
 #include "Dialogs.h"
+#include "Texts.h"
 #include "WorkLog.h"
 #include "WorkLogView.h"
+#include "WhenShown.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -15,27 +18,9 @@
 #include <QTimer>
 #include <QTranslator>
 
-#include <functional>
-
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-// Waits, inside the event loop of whatever is about to open, for the modal
-// widget of type Box and hands it to the answer.
-template<typename Box>
-void whenOpen(std::function<void(Box *)> answer)
-{
-    auto *poll = new QTimer(qApp);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, answer] {
-        if (auto *box = qobject_cast<Box *>(QApplication::activeModalWidget())) {
-            poll->deleteLater();
-            poll->stop();
-            answer(box);
-        }
-    });
-    poll->start(5);
-}
 
 // An environment variable set for one test and put back afterwards.
 class EnvironmentVariable
@@ -86,6 +71,26 @@ private:
     QString m_path;
 };
 
+// Notes whether an event loop ran while it lived, as a box or dialog shown
+// runs its own; closes what was shown then, so the test goes on.
+class EventLoopWatch
+{
+public:
+    EventLoopWatch()
+    {
+        QTimer::singleShot(0, &m_context, [this] {
+            m_ran = true;
+            if (QWidget *open = QApplication::activeModalWidget())
+                open->close();
+        });
+    }
+    bool ran() const { return m_ran; }
+
+private:
+    QObject m_context; // ends the timer with the watch
+    bool m_ran = false;
+};
+
 } // namespace
 
 class DialogsTest : public QObject
@@ -94,6 +99,10 @@ class DialogsTest : public QObject
 
 private slots:
     void initTestCase();
+    void boxTakesTheAnswerGivenInAdvance_data();
+    void boxTakesTheAnswerGivenInAdvance();
+    void saveDialogTakesThePathGivenInAdvance_data();
+    void saveDialogTakesThePathGivenInAdvance();
     void saveDialogOpensInTheDocumentsFolder_data();
     void saveDialogOpensInTheDocumentsFolder();
     void replacingAsksFirstEvenForADanglingLink_data();
@@ -112,6 +121,79 @@ void DialogsTest::initTestCase()
                             QLibraryInfo::path(QLibraryInfo::TranslationsPath)),
              "Qt's Chinese texts come with qt6-translations-l10n");
     QCoreApplication::installTranslator(&m_qtTexts);
+}
+
+void DialogsTest::boxTakesTheAnswerGivenInAdvance_data()
+{
+    QTest::addColumn<bool>("question"); // else information
+    QTest::addColumn<QMessageBox::StandardButton>("answer");
+    QTest::addColumn<bool>("confirmed");
+    QTest::newRow("question, OK") << true << QMessageBox::Ok << true;
+    QTest::newRow("question, Cancel") << true << QMessageBox::Cancel << false;
+    QTest::newRow("information") << false << QMessageBox::Ok << true;
+}
+
+void DialogsTest::boxTakesTheAnswerGivenInAdvance()
+{
+    QFETCH(bool, question);
+    QFETCH(QMessageBox::StandardButton, answer);
+    QFETCH(bool, confirmed);
+    const QByteArray &text = question ? texts().clearQuestion : texts().exportSucceeded;
+    const QByteArray &caption = question ? texts().questionCaption : texts().informationCaption;
+    const auto ask = [&] {
+        if (question)
+            return Dialogs::askQuestion(text, caption);
+        Dialogs::showInformation(text, caption);
+        return true;
+    };
+
+    Dialogs::setNextAnswer(answer);
+    {
+        const EventLoopWatch watch;
+        QCOMPARE(ask(), confirmed);
+        QVERIFY2(!watch.ran(), "the box was shown");
+    }
+    QCOMPARE(Dialogs::lastAnsweredBox().caption, question ? u"询问："_s : u"信息："_s);
+    QCOMPARE(Dialogs::lastAnsweredBox().text, question ? u"您是否清空工作记录？"_s : u"恭喜，保存成功！"_s);
+
+    // The answer is used once: the next box is shown.
+    QString shown;
+    whenShown<QMessageBox>([&](QMessageBox *box) {
+        shown = box->windowTitle();
+        box->button(question ? QMessageBox::Cancel : QMessageBox::Ok)->click();
+    });
+    QCOMPARE(ask(), !question);
+    QCOMPARE(shown, Dialogs::lastAnsweredBox().caption);
+}
+
+void DialogsTest::saveDialogTakesThePathGivenInAdvance_data()
+{
+    QTest::addColumn<std::optional<QString>>("path");
+    QTest::newRow("a path") << std::optional<QString>(u"/tmp/exported/log.txt"_s);
+    QTest::newRow("cancelled") << std::optional<QString>();
+}
+
+void DialogsTest::saveDialogTakesThePathGivenInAdvance()
+{
+    QFETCH(std::optional<QString>, path);
+    const QString lastPath = u"/tmp/before/last.txt"_s;
+
+    Dialogs::setNextSavePath(path);
+    {
+        const EventLoopWatch watch;
+        QCOMPARE(Dialogs::askSavePath(lastPath), path);
+        QVERIFY2(!watch.ran(), "the dialog was shown");
+    }
+    QCOMPARE(Dialogs::lastProposedSavePath(), lastPath);
+
+    // The path is used once: the next dialog is shown.
+    QString shown;
+    whenShown<QFileDialog>([&](QFileDialog *dialog) {
+        shown = dialog->windowTitle();
+        dialog->reject();
+    });
+    QCOMPARE(Dialogs::askSavePath(lastPath), std::nullopt);
+    QCOMPARE(shown, u"选择保存地址："_s);
 }
 
 void DialogsTest::saveDialogOpensInTheDocumentsFolder_data()
@@ -145,7 +227,7 @@ void DialogsTest::saveDialogOpensInTheDocumentsFolder()
 
     QString opened;
     QStringList proposed;
-    whenOpen<QFileDialog>([&](QFileDialog *dialog) {
+    whenShown<QFileDialog>([&](QFileDialog *dialog) {
         opened = dialog->directory().absolutePath();
         proposed = dialog->selectedFiles();
         dialog->reject();
@@ -183,8 +265,8 @@ void DialogsTest::replacingAsksFirstEvenForADanglingLink()
     }
 
     QString question;
-    whenOpen<QFileDialog>([&](QFileDialog *dialog) {
-        whenOpen<QMessageBox>([&](QMessageBox *box) {
+    whenShown<QFileDialog>([&](QFileDialog *dialog) {
+        whenShown<QMessageBox>([&](QMessageBox *box) {
             question = box->text();
             box->button(answer)->click();
         });
@@ -229,7 +311,7 @@ void DialogsTest::failureBoxForALongPathFitsTheScreen()
     QRect available;
     QRect frame;
     QRect ok;
-    whenOpen<QMessageBox>([&](QMessageBox *box) {
+    whenShown<QMessageBox>([&](QMessageBox *box) {
         text = box->text();
         available = box->screen()->availableGeometry();
         frame = box->frameGeometry();

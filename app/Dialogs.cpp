@@ -1,12 +1,12 @@
 #include "Dialogs.h"
 
 #include "Gbk.h"
+#include "MessageBoxFit.h"
 #include "SaveDialog.h"
 #include "Texts.h"
 
 #include <QCursor>
 #include <QGuiApplication>
-#include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
 
@@ -24,21 +24,6 @@ std::optional<std::optional<QString>> nextSavePath;
 QString proposedSavePath;
 } // namespace
 
-// Elides in the middle every line too wide for the screen, a long path say.
-// Left alone, Qt wraps such a line and grows the box as tall as the text
-// takes, past the bottom of the screen with the OK button. The sentences of
-// the program's own boxes are far narrower than any screen.
-static QString fittedToScreen(const QString &text, const QFontMetrics &metrics, const QScreen *screen)
-{
-    const int width = screen->availableGeometry().width() * 4 / 5;
-    QStringList lines = text.split(u'\n');
-    for (QString &line : lines) {
-        if (metrics.horizontalAdvance(line) > width)
-            line = metrics.elidedText(line, Qt::ElideMiddle, width);
-    }
-    return lines.join(u'\n');
-}
-
 // Where Qt places a box without owner window: on the screen under the mouse.
 static const QScreen *screenOfTheBox()
 {
@@ -50,9 +35,7 @@ static QMessageBox::StandardButton execBox(const QByteArray &text, const QByteAr
                                            QMessageBox::StandardButtons buttons)
 {
     QMessageBox box(QMessageBox::NoIcon, Gbk::toUnicode(caption), QString(), buttons);
-    const auto *label = box.findChild<QLabel *>(u"qt_msgbox_label"_s);
-    box.setText(fittedToScreen(Gbk::toUnicode(text), label ? label->fontMetrics() : box.fontMetrics(),
-                               screenOfTheBox()));
+    setFittedText(box, Gbk::toUnicode(text), screenOfTheBox());
     box.setWindowModality(Qt::ApplicationModal);
     box.setDefaultButton(QMessageBox::Ok);
     if (const std::optional<QMessageBox::StandardButton> answer = std::exchange(nextAnswer, std::nullopt)) {

@@ -2,6 +2,7 @@
 // at once they are open.
 
 #include "Dialogs.h"
+#include "Gbk.h"
 #include "Texts.h"
 #include "WorkLog.h"
 #include "WorkLogView.h"
@@ -10,6 +11,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
+#include <QFontDatabase>
+#include <QLabel>
 #include <QLibraryInfo>
 #include <QMessageBox>
 #include <QScreen>
@@ -109,6 +112,10 @@ private slots:
     void replacingAsksFirstEvenForADanglingLink();
     void failureBoxForALongPathFitsTheScreen_data();
     void failureBoxForALongPathFitsTheScreen();
+    void boxShowsItsCaptionInFull_data();
+    void boxShowsItsCaptionInFull();
+    void boxBreaksTextOnlyWhereTheTextDoes_data();
+    void boxBreaksTextOnlyWhereTheTextDoes();
 
 private:
     QTranslator m_qtTexts;
@@ -333,6 +340,77 @@ void DialogsTest::failureBoxForALongPathFitsTheScreen()
     // of the path, and the cause.
     QVERIFY2(text.startsWith(u"保存失败！无法写入文件：\r\n"_s + dir.path()), qPrintable(text));
     QVERIFY2(text.endsWith(u"/log.txt\r\n原因：文件夹不存在。"_s), qPrintable(text));
+}
+
+void DialogsTest::boxShowsItsCaptionInFull_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("export succeeded") << u"信息："_s << u"恭喜，保存成功！"_s;
+    QTest::newRow("reminder guard") << u"友情提示"_s << u"计时已经开始，请在 计时 开始前处理！"_s;
+    QTest::newRow("caption longer than the text") << u"一二三四五六七八九十一二三四五六七八九十"_s << u"好"_s;
+    QTest::newRow("Latin caption") << u"Quenvalle Quenvalle Quenvalle"_s << u"ok"_s;
+}
+
+void DialogsTest::boxShowsItsCaptionInFull()
+{
+    QFETCH(QString, caption);
+    QFETCH(QString, text);
+    int width = 0;
+    whenShown<QMessageBox>([&](QMessageBox *box) {
+        width = box->width();
+        box->button(QMessageBox::Ok)->click();
+    });
+    Dialogs::showInformation(Gbk::fromUnicode(text), Gbk::fromUnicode(caption));
+
+    // A title bar draws the caption bold, in its own font or one like the
+    // box's, beside a window icon and three buttons: Openbox's default theme
+    // takes 102 pixels for these and the space around them.
+    int captionWidth = 0;
+    for (QFont font : {QFontDatabase::systemFont(QFontDatabase::TitleFont), QApplication::font("QMessageBox")}) {
+        font.setBold(true);
+        captionWidth = std::max(captionWidth, QFontMetrics(font).horizontalAdvance(caption));
+    }
+    QVERIFY2(width >= captionWidth + 102, qPrintable(u"box %1 wide, caption %2"_s.arg(width).arg(captionWidth)));
+}
+
+void DialogsTest::boxBreaksTextOnlyWhereTheTextDoes_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::newRow("overtime message") << texts().overtimeMessage;
+    QTest::newRow("failure with a short path")
+        << texts().exportFailed + "/home/someone/log.txt" + texts().lineBreak + texts().failureCausePrefix
+               + texts().causeNoPermission;
+    // Wider than half the screen, where Qt starts breaking lines.
+    QTest::newRow("one long line") << Gbk::fromUnicode(QString(46, u'长') + u"的。"_s);
+}
+
+void DialogsTest::boxBreaksTextOnlyWhereTheTextDoes()
+{
+    QFETCH(QByteArray, text);
+    const QStringList lines = Gbk::toUnicode(text).remove(u'\r').split(u'\n');
+    int labelWidth = 0;
+    int textHeight = 0;
+    int lineSpacing = 0;
+    QStringList tooWide;
+    whenShown<QMessageBox>([&](QMessageBox *box) {
+        const auto *label = box->findChild<QLabel *>(u"qt_msgbox_label"_s);
+        const QFontMetrics metrics = label->fontMetrics();
+        labelWidth = label->contentsRect().width();
+        textHeight = label->wordWrap() ? label->heightForWidth(label->width()) : label->sizeHint().height();
+        lineSpacing = metrics.lineSpacing();
+        for (const QString &line : lines) {
+            if (metrics.horizontalAdvance(line) > labelWidth)
+                tooWide << line;
+        }
+        box->button(QMessageBox::Ok)->click();
+    });
+    Dialogs::showInformation(text, texts().overtimeCaption);
+
+    QVERIFY2(tooWide.isEmpty(), qPrintable(u"label %1 wide for: "_s.arg(labelWidth) + tooWide.join(u" / ")));
+    // As many lines as the text has, not one more.
+    QVERIFY2(textHeight < lines.size() * lineSpacing + lineSpacing / 2,
+             qPrintable(u"%1 pixels high for %2 lines of %3"_s.arg(textHeight).arg(lines.size()).arg(lineSpacing)));
 }
 
 QTEST_MAIN(DialogsTest)

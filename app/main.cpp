@@ -2,6 +2,7 @@
 // popup's skin slots, shows the main window and runs the event loop; the
 // program ends when none of its windows is left.
 
+#include "ChineseLocale.h"
 #include "Clock.h"
 #include "ControlSkin.h"
 #include "Gbk.h"
@@ -14,7 +15,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTranslator>
@@ -58,11 +58,9 @@ int main(int argc, char **argv)
         QDir::setCurrent(QCoreApplication::applicationDirPath());
         QApplication::setWindowIcon(QIcon(u":/quenvalle.png"_s));
         useChineseGuiFont();
-        // Qt's own Chinese texts for the standard buttons: 确定, 取消.
+        // Qt's own texts and formats in Chinese: 确定, 取消, the save dialog.
         QTranslator qtTexts;
-        if (qtTexts.load(QLocale(QLocale::Chinese, QLocale::China), u"qtbase"_s, u"_"_s,
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-            QCoreApplication::installTranslator(&qtTexts);
+        useChineseLocale(qtTexts);
 
         // The popup's skin slots: all zero before the first event, released
         // once when main returns, after the popup that writes them.

@@ -1,6 +1,7 @@
 // The save dialog and the boxes on their own: answered in advance, or looked
 // at once they are open.
 
+#include "ChineseLocale.h"
 #include "Dialogs.h"
 #include "Gbk.h"
 #include "Texts.h"
@@ -13,7 +14,10 @@
 #include <QFileDialog>
 #include <QFontDatabase>
 #include <QLabel>
-#include <QLibraryInfo>
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QSignalSpy>
+#include <QTreeView>
 #include <QMessageBox>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -112,6 +116,8 @@ private slots:
     void replacingAsksFirstEvenForADanglingLink();
     void failureBoxForALongPathFitsTheScreen_data();
     void failureBoxForALongPathFitsTheScreen();
+    void saveDialogReadsInChineseAndInFull_data();
+    void saveDialogReadsInChineseAndInFull();
     void boxShowsItsCaptionInFull_data();
     void boxShowsItsCaptionInFull();
     void boxBreaksTextOnlyWhereTheTextDoes_data();
@@ -123,11 +129,10 @@ private:
 
 void DialogsTest::initTestCase()
 {
-    // As the program does: Qt's own texts in Chinese.
-    QVERIFY2(m_qtTexts.load(QLocale(QLocale::Chinese, QLocale::China), u"qtbase"_s, u"_"_s,
-                            QLibraryInfo::path(QLibraryInfo::TranslationsPath)),
-             "Qt's Chinese texts come with qt6-translations-l10n");
-    QCoreApplication::installTranslator(&m_qtTexts);
+    // As the program does: Qt's own texts and the default locale Chinese,
+    // under a LANG that is not.
+    QVERIFY2(QLocale::system().language() != QLocale::Chinese, "the tests run under LANG=C");
+    QVERIFY2(useChineseLocale(m_qtTexts), "Qt's Chinese texts come with qt6-translations-l10n");
 }
 
 void DialogsTest::boxTakesTheAnswerGivenInAdvance_data()
@@ -340,6 +345,76 @@ void DialogsTest::failureBoxForALongPathFitsTheScreen()
     // of the path, and the cause.
     QVERIFY2(text.startsWith(u"保存失败！无法写入文件：\r\n"_s + dir.path()), qPrintable(text));
     QVERIFY2(text.endsWith(u"/log.txt\r\n原因：文件夹不存在。"_s), qPrintable(text));
+}
+
+void DialogsTest::saveDialogReadsInChineseAndInFull_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("size");
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("date"); // of the files, all modified 2026-01-15 12:28
+    QTest::newRow("folder") << u"项目资料"_s << QString() << u"文件夹"_s << QString();
+    QTest::newRow("bytes") << u"CMakeLists.txt"_s << u"11 字节"_s << QString() << u"2026/1/15 12:28"_s;
+    QTest::newRow("kibibytes") << u"工作记录.txt"_s << u"139.00 KiB"_s << u"纯文本文档"_s << u"2026/1/15 12:28"_s;
+}
+
+void DialogsTest::saveDialogReadsInChineseAndInFull()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, size);
+    QFETCH(QString, type);
+    QFETCH(QString, date);
+    QTemporaryDir home;
+    const QDir documents(home.filePath(u"Documents"_s));
+    EnvironmentVariable homeVariable("HOME", QFile::encodeName(home.path()));
+    EnvironmentVariable configVariable("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(u".config"_s)));
+    QVERIFY(documents.mkpath(u"项目资料"_s));
+    for (const auto &[file, bytes] : {std::pair(u"CMakeLists.txt"_s, 11), std::pair(u"工作记录.txt"_s, 142336)}) {
+        QFile made(documents.filePath(file));
+        QVERIFY(made.open(QIODevice::WriteOnly));
+        QVERIFY(made.write(QByteArray(bytes, 'x')) == bytes && made.flush());
+        QVERIFY(made.setFileTime(QDateTime(QDate(2026, 1, 15), QTime(12, 28)), QFileDevice::FileModificationTime));
+    }
+
+    QStringList headers;
+    QStringList row;
+    QStringList cutShort;
+    int viewWidth = 0;
+    int columnsWidth = 0;
+    whenShown<QFileDialog>([&](QFileDialog *dialog) {
+        auto *view = dialog->findChild<QTreeView *>(u"treeView"_s);
+        auto *files = dialog->findChild<QFileSystemModel *>();
+        QSignalSpy loaded(files, &QFileSystemModel::directoryLoaded);
+        while (!loaded.contains(QVariantList {documents.path()}) && loaded.wait(20000)) { }
+        const QAbstractItemModel *shown = view->model();
+        for (int column = 0; column < 4; ++column) {
+            headers << shown->headerData(column, Qt::Horizontal).toString();
+            if (static_cast<const QAbstractItemView *>(view)->sizeHintForColumn(column) > view->columnWidth(column))
+                cutShort << headers.constLast();
+        }
+        for (int i = 0; i < shown->rowCount(view->rootIndex()); ++i) {
+            const QModelIndex first = shown->index(i, 0, view->rootIndex());
+            if (first.data().toString() != name)
+                continue;
+            for (int column = 0; column < 4; ++column)
+                row << first.siblingAtColumn(column).data().toString();
+        }
+        viewWidth = view->viewport()->width();
+        columnsWidth = view->header()->length();
+        dialog->reject();
+    });
+    Dialogs::askSavePath(QString());
+
+    QCOMPARE(headers, (QStringList {u"名称"_s, u"体积"_s, u"类型"_s, u"修改日期"_s}));
+    QCOMPARE(row.value(0), name);
+    QCOMPARE(row.value(1), size);
+    if (!type.isEmpty())
+        QCOMPARE(row.value(2), type);
+    if (!date.isEmpty())
+        QCOMPARE(row.value(3), date);
+    // Every column as wide as its texts, the dialog as wide as the columns.
+    QVERIFY2(cutShort.isEmpty(), qPrintable(cutShort.join(u", ")));
+    QVERIFY2(columnsWidth <= viewWidth, qPrintable(u"columns %1 wide in %2"_s.arg(columnsWidth).arg(viewWidth)));
 }
 
 void DialogsTest::boxShowsItsCaptionInFull_data()

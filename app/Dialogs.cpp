@@ -1,33 +1,28 @@
 #include "Dialogs.h"
 
 #include "Gbk.h"
+#include "MessageBoxFit.h"
 #include "SaveDialog.h"
 #include "Texts.h"
 
 #include <QCursor>
 #include <QGuiApplication>
-#include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
+
+#include <utility>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace Dialogs {
 
-// Elides in the middle every line too wide for the screen, a long path say.
-// Left alone, Qt wraps such a line and grows the box as tall as the text
-// takes, past the bottom of the screen with the OK button. The sentences of
-// the program's own boxes are far narrower than any screen.
-static QString fittedToScreen(const QString &text, const QFontMetrics &metrics, const QScreen *screen)
-{
-    const int width = screen->availableGeometry().width() * 4 / 5;
-    QStringList lines = text.split(u'\n');
-    for (QString &line : lines) {
-        if (metrics.horizontalAdvance(line) > width)
-            line = metrics.elidedText(line, Qt::ElideMiddle, width);
-    }
-    return lines.join(u'\n');
-}
+namespace {
+std::optional<QMessageBox::StandardButton> nextAnswer;
+AnsweredBox answeredBox;
+// Outer: whether a path is given in advance; inner: the path, or Cancel.
+std::optional<std::optional<QString>> nextSavePath;
+QString proposedSavePath;
+} // namespace
 
 // Where Qt places a box without owner window: on the screen under the mouse.
 static const QScreen *screenOfTheBox()
@@ -40,11 +35,13 @@ static QMessageBox::StandardButton execBox(const QByteArray &text, const QByteAr
                                            QMessageBox::StandardButtons buttons)
 {
     QMessageBox box(QMessageBox::NoIcon, Gbk::toUnicode(caption), QString(), buttons);
-    const auto *label = box.findChild<QLabel *>(u"qt_msgbox_label"_s);
-    box.setText(fittedToScreen(Gbk::toUnicode(text), label ? label->fontMetrics() : box.fontMetrics(),
-                               screenOfTheBox()));
+    setFittedText(box, Gbk::toUnicode(text), screenOfTheBox());
     box.setWindowModality(Qt::ApplicationModal);
     box.setDefaultButton(QMessageBox::Ok);
+    if (const std::optional<QMessageBox::StandardButton> answer = std::exchange(nextAnswer, std::nullopt)) {
+        answeredBox = {box.windowTitle(), box.text()};
+        return *answer;
+    }
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 
@@ -68,9 +65,35 @@ std::optional<QString> askSavePath(const QString &lastPath)
     dialog.setDefaultSuffix(QString::fromLatin1(texts().saveDialogDefaultSuffix));
     if (!lastPath.isEmpty())
         dialog.selectFile(lastPath);
+    if (const std::optional<std::optional<QString>> path = std::exchange(nextSavePath, std::nullopt)) {
+        proposedSavePath = lastPath;
+        return *path;
+    }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return dialog.selectedFiles().constFirst();
+}
+
+void setNextAnswer(QMessageBox::StandardButton answer)
+{
+    nextAnswer = answer;
+    answeredBox = {};
+}
+
+void setNextSavePath(const std::optional<QString> &path)
+{
+    nextSavePath = path;
+    proposedSavePath.clear();
+}
+
+AnsweredBox lastAnsweredBox()
+{
+    return answeredBox;
+}
+
+QString lastProposedSavePath()
+{
+    return proposedSavePath;
 }
 
 } // namespace Dialogs

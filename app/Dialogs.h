@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QMessageBox>
 #include <QString>
 
 #include <optional>
@@ -21,5 +22,22 @@ void showInformation(const QByteArray &text, const QByteArray &caption);
 // full path the user confirmed, with "txt" added to a name without a suffix;
 // nothing when cancelled.
 std::optional<QString> askSavePath(const QString &lastPath);
+
+// Answers given in advance, for tests that set them before the action that
+// asks: the next box or save dialog is built as always but not shown, and
+// returns the answer given. Each answer is used once.
+void setNextAnswer(QMessageBox::StandardButton answer);
+void setNextSavePath(const std::optional<QString> &path);
+
+// What the last box answered in advance said, as it would have shown it.
+struct AnsweredBox
+{
+    QString caption;
+    QString text;
+};
+AnsweredBox lastAnsweredBox();
+
+// The path the last save dialog answered in advance was pre-filled with.
+QString lastProposedSavePath();
 
 } // namespace Dialogs

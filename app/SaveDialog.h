@@ -5,7 +5,9 @@
 // Qt's own save dialog (not the desktop's: it takes the control skin and
 // behaves the same everywhere), opening in the user's documents folder and
 // asking before it replaces what a name stands for, a dangling symbolic link
-// included: writing through one creates the file it points to.
+// included: writing through one creates the file it points to. Every text
+// in it is Chinese (with the default locale Chinese, see useChineseLocale),
+// and it opens wide enough for its columns.
 class SaveDialog : public QFileDialog
 {
 public:
@@ -16,5 +18,11 @@ public:
     static QString firstFolder();
 
 protected:
+    void showEvent(QShowEvent *event) override;
     void accept() override;
+
+private:
+    void fitDetailColumns();
+
+    bool m_widened = false;
 };

@@ -4,6 +4,7 @@
 
 #include "AccessibleInterfaces.h"
 #include "ChineseGuiFont.h"
+#include "ChineseLocale.h"
 #include "Clock.h"
 #include "ControlSkin.h"
 #include "Gbk.h"
@@ -16,7 +17,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTranslator>
@@ -59,11 +59,9 @@ int main(int argc, char **argv)
         QApplication::setWindowIcon(QIcon(u":/quenvalle.png"_s));
         useChineseGuiFont();
         installAccessibleInterfaces();
-        // Qt's own Chinese texts for the standard buttons: 确定, 取消.
+        // Qt's own texts and formats in Chinese: 确定, 取消, the save dialog.
         QTranslator qtTexts;
-        if (qtTexts.load(QLocale(QLocale::Chinese, QLocale::China), u"qtbase"_s, u"_"_s,
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-            QCoreApplication::installTranslator(&qtTexts);
+        useChineseLocale(qtTexts);
 
         // The popup's skin slots: all zero before the first event, released
         // once when main returns, after the popup that writes them.

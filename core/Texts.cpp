@@ -45,6 +45,10 @@ static Texts makeTexts()
     s.saveDialogTitle = t(u"选择保存地址：");
     s.saveDialogFilter = "txt|*";
     s.saveDialogDefaultSuffix = "txt";
+    s.folderType = t(u"文件夹");
+    s.driveType = t(u"驱动器");
+    s.shortcutType = t(u"快捷方式");
+    s.unknownType = t(u"未知");
 
     s.popupTitle = t(u"友情提醒");
     s.completionBody = t(u"\r\n\r\n  恭喜您，完成了一个番茄的工作时间！"

@@ -44,6 +44,11 @@ struct Texts
     QByteArray saveDialogTitle;
     QByteArray saveDialogFilter;
     QByteArray saveDialogDefaultSuffix;
+    // The save dialog's type column where Qt has no Chinese of its own.
+    QByteArray folderType;
+    QByteArray driveType;
+    QByteArray shortcutType;
+    QByteArray unknownType;
 
     // Notifications
     QByteArray popupTitle;

@@ -14,6 +14,8 @@ run=(
     libacl1-dev libattr1-dev
     # the platform plugins, a Chinese font, Qt's own Chinese texts
     qt6-qpa-plugins fonts-noto-cjk qt6-translations-l10n
+    # the file types of the save dialog, described in Chinese
+    shared-mime-info
 )
 test=(
     "${run[@]}"

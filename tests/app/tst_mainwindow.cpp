@@ -1,13 +1,16 @@
 // The main window bound to the work period, driven as a user would: clicks on
-// its controls, boxes and the save dialog answered once they are open.
+// its controls, boxes and the save dialog answered in advance, or looked at
+// once they are open.
 
 #include "Clock.h"
+#include "Dialogs.h"
 #include "Gbk.h"
 #include "LogEdit.h"
 #include "MainWindow.h"
 #include "MainWindowBinding.h"
 #include "PeriodTimer.h"
 #include "Texts.h"
+#include "WhenShown.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -17,7 +20,6 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 #include <memory>
 
@@ -33,37 +35,6 @@ public:
         return wallClock(QDate(2015, 3, 7), QTime(9, 5, 7));
     }
 };
-
-struct SeenBox
-{
-    QString caption;
-    QString text;
-};
-
-// Waits, inside the event loop of whatever box is about to open, for the box
-// of type Box and hands it to the answer.
-template<typename Box>
-void whenOpen(std::function<void(Box *)> answer)
-{
-    auto *poll = new QTimer(qApp);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, answer] {
-        if (auto *box = qobject_cast<Box *>(QApplication::activeModalWidget())) {
-            poll->deleteLater();
-            poll->stop();
-            answer(box);
-        }
-    });
-    poll->start(5);
-}
-
-void answerNextBox(QMessageBox::StandardButton button, SeenBox *seen = nullptr)
-{
-    whenOpen<QMessageBox>([button, seen](QMessageBox *box) {
-        if (seen)
-            *seen = {box->windowTitle(), box->text()};
-        box->button(button)->click();
-    });
-}
 
 // Types text as key events carrying it, Chinese and emoji included.
 void typeText(QWidget *widget, const QString &text)
@@ -178,10 +149,10 @@ void MainWindowTest::remindersOptionIsGuardedWhileRunning()
     QTest::mouseClick(w.startButton, Qt::LeftButton);
     QCOMPARE(w.reminderTimer->period(), 100);
 
-    SeenBox seen;
-    answerNextBox(QMessageBox::Ok, &seen);
+    Dialogs::setNextAnswer(QMessageBox::Ok);
     QTest::mouseClick(w.reminderOption, Qt::LeftButton);
     QVERIFY(!w.reminderOption->isChecked());
+    const Dialogs::AnsweredBox seen = Dialogs::lastAnsweredBox();
     QCOMPARE(seen.caption, u"友情提示"_s);
     QCOMPARE(seen.text, u"计时已经开始，请在 计时 开始前处理！"_s);
     QCOMPARE(w.reminderTimer->period(), 100);
@@ -194,10 +165,10 @@ void MainWindowTest::remindersOptionIsGuardedWhileRunning()
 
 void MainWindowTest::overtimeOptionExplainsItself()
 {
-    SeenBox seen;
-    answerNextBox(QMessageBox::Ok, &seen);
+    Dialogs::setNextAnswer(QMessageBox::Ok);
     QTest::mouseClick(m_window->overtimeOption, Qt::LeftButton);
     QVERIFY(m_window->overtimeOption->isChecked());
+    const Dialogs::AnsweredBox seen = Dialogs::lastAnsweredBox();
     QCOMPARE(seen.caption, u"提示："_s);
     QVERIFY(seen.text.startsWith(u"如果您开启了超时计时"_s));
 }
@@ -214,9 +185,9 @@ void MainWindowTest::clearAsksFirst()
 {
     QFETCH(QMessageBox::StandardButton, answer);
     QFETCH(QByteArray, logAfter);
-    SeenBox seen;
-    answerNextBox(answer, &seen);
+    Dialogs::setNextAnswer(answer);
     QTest::mouseClick(m_window->clearButton, Qt::LeftButton);
+    const Dialogs::AnsweredBox seen = Dialogs::lastAnsweredBox();
     QCOMPARE(seen.caption, u"询问："_s);
     QCOMPARE(seen.text, u"您是否清空工作记录？"_s);
     QCOMPARE(m_window->log->gbkText(), logAfter);
@@ -236,14 +207,15 @@ void MainWindowTest::exportWritesWhatTheUserTypedAndLaterEntries()
 
     // A name without suffix gets "txt"; the dialog accepts a file that does not exist yet.
     QString title;
-    whenOpen<QFileDialog>([&](QFileDialog *dialog) {
+    whenShown<QFileDialog>([&](QFileDialog *dialog) {
         title = dialog->windowTitle();
-        answerNextBox(QMessageBox::Ok);
         dialog->selectFile(dir.filePath(u"worklog"_s));
         static_cast<QDialog *>(dialog)->accept(); // QFileDialog's own accept() checks the name
     });
+    Dialogs::setNextAnswer(QMessageBox::Ok);
     QTest::mouseClick(w.exportButton, Qt::LeftButton);
     QCOMPARE(title, u"选择保存地址："_s);
+    QCOMPARE(Dialogs::lastAnsweredBox().text, u"恭喜，保存成功！"_s);
 
     QFile file(dir.filePath(u"worklog.txt"_s));
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -251,13 +223,9 @@ void MainWindowTest::exportWritesWhatTheUserTypedAndLaterEntries()
                  + Gbk::fromUnicode(u"\r\n2015年3月7日9时5分7秒 开始工作！\r\n 工作内容："));
 
     // The second Export proposes the first one's file.
-    QStringList proposed;
-    whenOpen<QFileDialog>([&](QFileDialog *dialog) {
-        proposed = dialog->selectedFiles();
-        dialog->reject();
-    });
+    Dialogs::setNextSavePath(std::nullopt);
     QTest::mouseClick(w.exportButton, Qt::LeftButton);
-    QCOMPARE(proposed, QStringList {file.fileName()});
+    QCOMPARE(Dialogs::lastProposedSavePath(), file.fileName());
 }
 
 void MainWindowTest::appendGoesToTheEndWhateverIsSelected()
@@ -284,16 +252,24 @@ void MainWindowTest::closeQuestionCancelKeepsTheCountdownRunning()
     QTest::mouseClick(w.startButton, Qt::LeftButton);
     const QString started = w.display->text();
 
-    // The countdown ticks on while the question is open.
-    SeenBox seen;
-    whenOpen<QMessageBox>([&](QMessageBox *box) {
+    // The countdown ticks on while the question is open: its timer stays
+    // armed, and a tick delivered by the box's event loop reaches it.
+    Dialogs::AnsweredBox seen;
+    int periodWhileOpen = 0;
+    QString displayWhileOpen;
+    whenShown<QMessageBox>([&](QMessageBox *box) {
         seen = {box->windowTitle(), box->text()};
-        QTRY_VERIFY_WITH_TIMEOUT(w.display->text() != started, 10000);
+        periodWhileOpen = w.countdownTimer->period();
+        emit w.countdownTimer->timeout();
+        displayWhileOpen = w.display->text();
         box->button(QMessageBox::Cancel)->click();
     });
     QVERIFY(!w.close());
     QCOMPARE(seen.caption, u"询问："_s);
     QCOMPARE(seen.text, u"您是否确认关闭程序？"_s);
+    QCOMPARE(periodWhileOpen, 1000);
+    QVERIFY(displayWhileOpen != started);
+    QCOMPARE(displayWhileOpen, u"倒计时： 24 ：59"_s);
     QVERIFY(w.isVisible());
     QCOMPARE(w.countdownTimer->period(), 1000);
     QCOMPARE(w.display->text(), u"倒计时： 24 ：59"_s);
@@ -301,9 +277,10 @@ void MainWindowTest::closeQuestionCancelKeepsTheCountdownRunning()
 
 void MainWindowTest::closeQuestionOkCloses()
 {
-    answerNextBox(QMessageBox::Ok);
+    Dialogs::setNextAnswer(QMessageBox::Ok);
     QVERIFY(m_window->close());
     QVERIFY(!m_window->isVisible());
+    QCOMPARE(Dialogs::lastAnsweredBox().text, u"您是否确认关闭程序？"_s);
 }
 
 QTEST_MAIN(MainWindowTest)

@@ -2,10 +2,10 @@
 #include "Gbk.h"
 #include "Texts.h"
 
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QTest>
-#include <QtMath>
 
 using Lines = QList<QByteArray>;
 
@@ -21,9 +21,9 @@ class TestBodyWidth : public QObject
 private slots:
     void bodyLines_data();
     void bodyLines();
-    void measureBodyWidth_data() { bodyLines_data(); }
+    void measureBodyWidth_data();
     void measureBodyWidth();
-    void measuresWidestLineWhereverItIs();
+    void roundsUp();
 };
 
 // A body and the lines that are measured of it, tags removed.
@@ -69,32 +69,59 @@ void TestBodyWidth::bodyLines()
     QCOMPARE(::bodyLines(body), lines);
 }
 
+// Widths known without measuring: in Noto Sans CJK SC every Chinese
+// character and full-width punctuation mark is one em wide, 12 pixels at 12
+// pixels a em, so a line's width is its count of them times 12.
+static QFont fullWidthFont()
+{
+    QFont font(QStringLiteral("Noto Sans CJK SC"));
+    font.setPixelSize(12);
+    return font;
+}
+
+void TestBodyWidth::measureBodyWidth_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<int>("width");
+
+    QTest::newRow("empty") << QByteArray() << 0;
+    QTest::newRow("only markup") << QByteArray("<b></b>") << 0;
+    QTest::newRow("only line breaks") << QByteArray("\r\n\r\n") << 0;
+    QTest::newRow("one character") << gbk(u"短") << 12;
+    QTest::newRow("full-width punctuation counts") << gbk(u"恭喜您，完成了！") << 96;
+    QTest::newRow("tags take no width") << gbk(u"<B>粗</b>体") << 24;
+    QTest::newRow("a tag across a line break joins its lines") << gbk(u"番<c\r\nd>茄") << 24;
+    QTest::newRow("message link") << gbk(u"请<a href=\"关闭\">关闭</a>") << 36;
+    QTest::newRow("widest line first") << gbk(u"很长很长的一行\r\n短") << 84;
+    QTest::newRow("widest line between") << gbk(u"短\r\n很长很长的一行\r\n短") << 84;
+    QTest::newRow("widest line last") << gbk(u"短\r\n很长很长的一行") << 84;
+    QTest::newRow("empty lines around") << gbk(u"\r\n\r\n番茄\r\n\r\n") << 24;
+}
+
 void TestBodyWidth::measureBodyWidth()
 {
     QFETCH(QByteArray, body);
-    QFETCH(Lines, lines);
+    QFETCH(int, width);
 
-    QFont font = QGuiApplication::font();
-    font.setPointSize(9);
-    const QFontMetricsF metrics(font);
-    qreal widest = 0;
-    for (const QByteArray &line : lines)
-        widest = qMax(widest, metrics.horizontalAdvance(Gbk::toUnicode(line)));
-
-    QCOMPARE(::measureBodyWidth(body, metrics), qCeil(widest));
+    const QFontMetricsF metrics(fullWidthFont());
+    if (QFontInfo(fullWidthFont()).family() != QStringLiteral("Noto Sans CJK SC"))
+        QSKIP("Noto Sans CJK SC (fonts-noto-cjk) is not installed");
+    QCOMPARE(::measureBodyWidth(body, metrics), width);
 }
 
-void TestBodyWidth::measuresWidestLineWhereverItIs()
+// A width between whole pixels is rounded up, so the last pixel of a line
+// is never cut off.
+void TestBodyWidth::roundsUp()
 {
-    const QFontMetricsF metrics(QGuiApplication::font());
-    const QByteArray narrow = gbk(u"短");
-    const QByteArray wide = gbk(u"  很长很长的一行");
-    const int wideWidth = qCeil(metrics.horizontalAdvance(Gbk::toUnicode(wide)));
-    QVERIFY(wideWidth > metrics.horizontalAdvance(Gbk::toUnicode(narrow)));
-
-    QCOMPARE(::measureBodyWidth(wide + "\r\n" + narrow, metrics), wideWidth);
-    QCOMPARE(::measureBodyWidth(narrow + "\r\n" + wide + "\r\n" + narrow, metrics), wideWidth);
-    QCOMPARE(::measureBodyWidth(narrow + "\r\n" + wide, metrics), wideWidth);
+    QFont font = fullWidthFont();
+    font.setPixelSize(11);
+    font.setLetterSpacing(QFont::AbsoluteSpacing, 0.1);
+    const QFontMetricsF metrics(font);
+    if (QFontInfo(font).family() != QStringLiteral("Noto Sans CJK SC"))
+        QSKIP("Noto Sans CJK SC (fonts-noto-cjk) is not installed");
+    // Three characters of about 11.1 pixels each: some 33.3, drawn over 34
+    // pixels, where rounding to the nearest pixel would give 33.
+    QCOMPARE(::measureBodyWidth(gbk(u"番茄钟"), metrics), 34);
 }
 
 QTEST_MAIN(TestBodyWidth)

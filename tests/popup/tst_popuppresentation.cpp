@@ -12,6 +12,8 @@
 #include "Texts.h"
 
 #include <QApplication>
+#include <QFontInfo>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QScreen>
 #include <QSet>
@@ -59,14 +61,16 @@ static PopupRequest requestFor(const QByteArray &body)
     return {texts().popupTitle, body, notificationDisplayMs};
 }
 
-// The widest of the lines in the body box's own font, in whole pixels.
-static int widthIn(const PopupWindow *popup, const Lines &lines)
+// The tests draw in Noto Sans CJK SC, where every Chinese character and
+// full-width mark is one em wide: 12 pixels at the popup's 9 points. So the
+// body box's width is known from the widest line's count of them and of its
+// half-width spaces, without measuring lines the way the popup does.
+static const QString knownFont = QStringLiteral("Noto Sans CJK SC");
+
+static int expectedBodyWidth(const PopupWindow *popup, int fullWidth, int spaces)
 {
-    const QFontMetricsF metrics(popup->bodyBox()->font(), popup->bodyBox());
-    qreal widest = 0;
-    for (const QByteArray &line : lines)
-        widest = qMax(widest, metrics.horizontalAdvance(Gbk::toUnicode(line)));
-    return qCeil(widest);
+    const qreal space = QFontMetricsF(popup->bodyBox()->font(), popup->bodyBox()).horizontalAdvance(u' ');
+    return qCeil(fullWidth * 12 + spaces * space);
 }
 
 static QRegion windowWithoutKeyedCorners(QSize size)
@@ -115,6 +119,9 @@ void TestPopupPresentation::initTestCase()
 {
     quietOffscreenPlatformNotes();
     QCOMPARE(QGuiApplication::primaryScreen()->geometry(), screen);
+    QGuiApplication::setFont(QFont(knownFont));
+    if (QFontInfo(QGuiApplication::font()).family() != knownFont)
+        QSKIP("Noto Sans CJK SC (fonts-noto-cjk) is not installed");
 }
 
 void TestPopupPresentation::init()
@@ -148,34 +155,32 @@ void TestPopupPresentation::verifySlotsNamePiecesOf(const PopupWindow *popup)
 
 void TestPopupPresentation::layout_data()
 {
+    // The widest line's full-width characters and half-width spaces.
     QTest::addColumn<QByteArray>("body");
-    QTest::addColumn<Lines>("lines");
+    QTest::addColumn<int>("fullWidth");
+    QTest::addColumn<int>("spaces");
 
-    QTest::newRow("completion") << texts().completionBody
-                                << Lines{gbk(u"  恭喜您，完成了一个番茄的工作时间！"),
-                                         gbk(u"  请您放心去休息一会！劳逸结合，效率会更高！")};
-    QTest::newRow("reminder") << texts().reminderBody
-                              << Lines{gbk(u"   您该记录下工作过程了!"),
-                                       gbk(u"   这样有利于您提高工作效率！"),
-                                       gbk(u"   您可以配合您自己的软件记录工作过程！"),
-                                       gbk(u"   此工作法出自《时间的管理》一书！")};
-    QTest::newRow("zero width: only CR LF") << QByteArray("\r\n\r\n") << Lines{};
-    QTest::newRow("zero width: only markup") << QByteArray("<b></b>") << Lines{};
-    const QByteArray tooWide = gbk(u"番").repeated(200);
-    QTest::newRow("wider than the screen") << tooWide << Lines{tooWide};
+    // "  请您放心去休息一会！劳逸结合，效率会更高！"
+    QTest::newRow("completion") << texts().completionBody << 21 << 2;
+    // "   您可以配合您自己的软件记录工作过程！"
+    QTest::newRow("reminder") << texts().reminderBody << 18 << 3;
+    QTest::newRow("zero width: only CR LF") << QByteArray("\r\n\r\n") << 0 << 0;
+    QTest::newRow("zero width: only markup") << QByteArray("<b></b>") << 0 << 0;
+    QTest::newRow("wider than the screen") << gbk(u"番").repeated(200) << 200 << 0;
 }
 
 void TestPopupPresentation::layout()
 {
     QFETCH(QByteArray, body);
-    QFETCH(Lines, lines);
+    QFETCH(int, fullWidth);
+    QFETCH(int, spaces);
 
     m_notificationPopup->showNotification(requestFor(body));
 
     const PopupWindow *popup = m_notificationPopup->popup();
     QVERIFY(popup);
     QVERIFY(popup->isVisible());
-    const int bodyWidth = widthIn(popup, lines);
+    const int bodyWidth = expectedBodyWidth(popup, fullWidth, spaces);
     const int width = bodyWidth + 12;
     QCOMPARE(popup->size(), QSize(width, 151));
     // 2 pixels short of the right edge, 32 short of the bottom; not clamped.
@@ -402,7 +407,8 @@ void TestPopupPresentation::secondRequestRefillsShownPopup()
     m_notificationPopup->showNotification({gbk(u"另一个标题"), body, notificationDisplayMs});
 
     QCOMPARE(m_notificationPopup->popup(), popup);
-    const int width = widthIn(popup, bodyLines(body)) + 12;
+    // "  第二个请求，比第一个宽得多得多得多得多得多得多得多得多！"
+    const int width = expectedBodyWidth(popup, 28, 2) + 12;
     QVERIFY(width != widthBefore);
     QCOMPARE(popup->geometry(), QRect(screen.width() - width - 2, screen.height() - 151 - 32, width, 151));
     QCOMPARE(popup->titleLabel()->text(), QStringLiteral("另一个标题"));

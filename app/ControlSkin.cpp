@@ -20,6 +20,9 @@ QColor frameColourOf(ColourScheme scheme)
     return QColor();
 }
 
+// The application owns the style it is given and deletes it when it is
+// replaced, which the analyser cannot see.
+// NOLINTBEGIN(clang-analyzer-cplusplus.NewDeleteLeaks)
 void applyControlSkin(ColourScheme scheme)
 {
     // Setting a style re-polishes every widget of the application and becomes
@@ -30,6 +33,7 @@ void applyControlSkin(ColourScheme scheme)
     else
         removeControlSkin();
 }
+// NOLINTEND(clang-analyzer-cplusplus.NewDeleteLeaks)
 
 void removeControlSkin()
 {

@@ -8,7 +8,8 @@
 // and future (message boxes and the save dialog included), drawn with the
 // frame colour of a colour scheme. Labels keep their look, and so do the
 // notification popup's own controls, which draw themselves.
-class ControlSkinStyle : public QProxyStyle
+// Owned by the application once set, so it takes no parent.
+class ControlSkinStyle : public QProxyStyle // clazy:exclude=ctor-missing-parent-argument
 {
     Q_OBJECT
 

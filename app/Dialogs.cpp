@@ -17,11 +17,24 @@ using namespace Qt::Literals::StringLiterals;
 namespace Dialogs {
 
 namespace {
-std::optional<QMessageBox::StandardButton> nextAnswer;
-AnsweredBox answeredBox;
-// Outer: whether a path is given in advance; inner: the path, or Cancel.
-std::optional<std::optional<QString>> nextSavePath;
-QString proposedSavePath;
+
+// What a test said in advance, and what the last dialog answered that way
+// would have shown.
+struct Answers
+{
+    std::optional<QMessageBox::StandardButton> nextAnswer;
+    AnsweredBox answeredBox;
+    // Outer: whether a path is given in advance; inner: the path, or Cancel.
+    std::optional<std::optional<QString>> nextSavePath;
+    QString proposedSavePath;
+};
+
+Answers &answers()
+{
+    static Answers given;
+    return given;
+}
+
 } // namespace
 
 // Where Qt places a box without owner window: on the screen under the mouse.
@@ -38,8 +51,8 @@ static QMessageBox::StandardButton execBox(const QByteArray &text, const QByteAr
     setFittedText(box, Gbk::toUnicode(text), screenOfTheBox());
     box.setWindowModality(Qt::ApplicationModal);
     box.setDefaultButton(QMessageBox::Ok);
-    if (const std::optional<QMessageBox::StandardButton> answer = std::exchange(nextAnswer, std::nullopt)) {
-        answeredBox = {box.windowTitle(), box.text()};
+    if (const std::optional<QMessageBox::StandardButton> answer = std::exchange(answers().nextAnswer, std::nullopt)) {
+        answers().answeredBox = {box.windowTitle(), box.text()};
         return *answer;
     }
     return static_cast<QMessageBox::StandardButton>(box.exec());
@@ -65,8 +78,8 @@ std::optional<QString> askSavePath(const QString &lastPath)
     dialog.setDefaultSuffix(QString::fromLatin1(texts().saveDialogDefaultSuffix));
     if (!lastPath.isEmpty())
         dialog.selectFile(lastPath);
-    if (const std::optional<std::optional<QString>> path = std::exchange(nextSavePath, std::nullopt)) {
-        proposedSavePath = lastPath;
+    if (const std::optional<std::optional<QString>> path = std::exchange(answers().nextSavePath, std::nullopt)) {
+        answers().proposedSavePath = lastPath;
         return *path;
     }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
@@ -76,24 +89,24 @@ std::optional<QString> askSavePath(const QString &lastPath)
 
 void setNextAnswer(QMessageBox::StandardButton answer)
 {
-    nextAnswer = answer;
-    answeredBox = {};
+    answers().nextAnswer = answer;
+    answers().answeredBox = {};
 }
 
 void setNextSavePath(const std::optional<QString> &path)
 {
-    nextSavePath = path;
-    proposedSavePath.clear();
+    answers().nextSavePath = path;
+    answers().proposedSavePath.clear();
 }
 
 AnsweredBox lastAnsweredBox()
 {
-    return answeredBox;
+    return answers().answeredBox;
 }
 
 QString lastProposedSavePath()
 {
-    return proposedSavePath;
+    return answers().proposedSavePath;
 }
 
 } // namespace Dialogs

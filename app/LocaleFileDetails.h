@@ -7,6 +7,8 @@
 // them in the system's locale, English under LANG=C.
 class LocaleFileDetails : public QIdentityProxyModel
 {
+    Q_OBJECT
+
 public:
     using QIdentityProxyModel::QIdentityProxyModel;
 

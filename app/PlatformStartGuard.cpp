@@ -27,16 +27,20 @@ struct HeldMessage
 
 // Only main's thread creates the application, and a guard at a time.
 QtMessageHandler previousHandler = nullptr;
-QList<HeldMessage> heldMessages;
+QList<HeldMessage> &heldMessages()
+{
+    static QList<HeldMessage> messages;
+    return messages;
+}
 
 void holdOrFail(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
     if (type != QtFatalMsg) {
-        heldMessages.append({type, context.file, context.line, context.function, context.category, text});
+        heldMessages().append({type, context.file, context.line, context.function, context.category, text});
         return;
     }
     QStringList messages;
-    for (const HeldMessage &held : std::as_const(heldMessages))
+    for (const HeldMessage &held : std::as_const(heldMessages()))
         messages.append(held.text);
     const QString line = platformFailureLine(qEnvironmentVariable("QT_QPA_PLATFORM"),
                                              qEnvironmentVariable("DISPLAY"),
@@ -56,10 +60,10 @@ PlatformStartGuard::PlatformStartGuard()
 PlatformStartGuard::~PlatformStartGuard()
 {
     qInstallMessageHandler(previousHandler);
-    for (const HeldMessage &held : std::as_const(heldMessages))
+    for (const HeldMessage &held : std::as_const(heldMessages()))
         qt_message_output(held.type, QMessageLogContext(held.file, held.line, held.function, held.category),
                           held.text);
-    heldMessages.clear();
+    heldMessages().clear();
 }
 
 QString platformFailureLine(const QString &platform, const QString &display, const QString &waylandDisplay,

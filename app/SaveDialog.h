@@ -8,8 +8,11 @@
 // included: writing through one creates the file it points to. Every text
 // in it is Chinese (with the default locale Chinese, see useChineseLocale),
 // and it opens wide enough for its columns.
-class SaveDialog : public QFileDialog
+// Like every box of the program it has no owner window.
+class SaveDialog : public QFileDialog // clazy:exclude=ctor-missing-parent-argument
 {
+    Q_OBJECT
+
 public:
     explicit SaveDialog(const QString &title);
 

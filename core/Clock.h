@@ -11,6 +11,8 @@
 class Clock
 {
 public:
+    Clock() = default;
+    Q_DISABLE_COPY_MOVE(Clock)
     virtual ~Clock() = default;
     virtual QDateTime currentDateTime() const = 0;
 

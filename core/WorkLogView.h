@@ -11,6 +11,8 @@
 class WorkLogView
 {
 public:
+    WorkLogView() = default;
+    Q_DISABLE_COPY_MOVE(WorkLogView)
     virtual ~WorkLogView() = default;
 
     // The log's whole text in GBK, with CR LF between lines.

@@ -13,6 +13,8 @@
 class WorkPeriodView
 {
 public:
+    WorkPeriodView() = default;
+    Q_DISABLE_COPY_MOVE(WorkPeriodView)
     virtual ~WorkPeriodView() = default;
 
     virtual QByteArray minutesText() const = 0;

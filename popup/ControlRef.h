@@ -11,5 +11,5 @@ struct ControlRef
     qint32 controlId = 0;
 
     bool isNull() const { return windowId == 0 && controlId == 0; }
-    friend bool operator==(const ControlRef &, const ControlRef &) = default;
+    friend bool operator==(ControlRef, ControlRef) = default;
 };

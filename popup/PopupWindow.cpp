@@ -160,7 +160,7 @@ void PopupWindow::closePopup()
     deleteLater();
 }
 
-QWidget *PopupWindow::control(const ControlRef &ref) const
+QWidget *PopupWindow::control(ControlRef ref) const
 {
     return ref.windowId == m_windowId ? m_controls.value(ref.controlId) : nullptr;
 }

@@ -24,7 +24,8 @@ struct PopupRequest;
 // is deferred: the window stays until the event loop next handles deferred
 // deletions, then it is destroyed with everything in it, its display timer
 // and its fade included.
-class PopupWindow : public QWidget
+// A window of its own, never a child, so it takes no parent.
+class PopupWindow : public QWidget // clazy:exclude=ctor-missing-parent-argument
 {
     Q_OBJECT
 
@@ -58,7 +59,7 @@ public:
     qint32 windowId() const { return m_windowId; }
     // The control a reference names, or nullptr when it names a control of
     // another window or none at all.
-    QWidget *control(const ControlRef &ref) const;
+    QWidget *control(ControlRef ref) const;
 
     QLabel *titleLabel() const { return m_title; }
     BodyBox *bodyBox() const { return m_body; }

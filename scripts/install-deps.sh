@@ -34,6 +34,8 @@ test=(
     tzdata
     # the fuzz targets: clang with its libFuzzer and sanitizer runtimes
     clang libclang-rt-14-dev
+    # the code checks: clang-tidy and clazy
+    clang-tidy clazy
 )
 bench=(
     "${test[@]}"

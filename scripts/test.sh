@@ -12,6 +12,7 @@ scripts/install-deps.sh test
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUENVALLE_WERROR=ON
 cmake --build build
 ctest --test-dir build --output-on-failure --no-tests=error
+scripts/check-code.sh build
 
 # AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer over the
 # whole suite, the end-to-end and install tests included.

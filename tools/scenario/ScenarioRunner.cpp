@@ -8,7 +8,10 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-static const QDateTime scenarioStart = Clock::wallClock(QDate(2015, 3, 7), QTime(9, 5, 7));
+static QDateTime scenarioStart()
+{
+    return Clock::wallClock(QDate(2015, 3, 7), QTime(9, 5, 7));
+}
 
 // The argument of "command argument": the rest of the line after the single
 // space that follows the command words, as it stands; empty when the line is
@@ -57,7 +60,7 @@ static std::optional<QDateTime> wallClockOf(QStringView text)
 
 ScenarioRunner::ScenarioRunner(LineSink sink)
     : m_sink(std::move(sink))
-    , m_clock(scenarioStart)
+    , m_clock(scenarioStart())
     , m_window(m_clock, [this](const QString &line) { report(line); })
     , m_workPeriod(m_window, m_clock)
     , m_workLog(m_window)

@@ -9,7 +9,8 @@ using namespace Qt::Literals::StringLiterals;
 QString escapedText(const QByteArray &gbk)
 {
     QString escaped;
-    for (const QChar c : Gbk::toUnicode(gbk)) {
+    const QString text = Gbk::toUnicode(gbk);
+    for (const QChar c : text) {
         if (c == u'\r')
             escaped += u"\\r"_s;
         else if (c == u'\n')

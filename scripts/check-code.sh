@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Checks the program's own code with the tools that keep it: clang-tidy
+# (bugprone, performance and the static analyser, see .clang-tidy) and clazy
+# at level 2, over every source file of the program and its tools, with the
+# compile commands of a build folder. Any finding fails the script; a
+# deliberate exception is marked where it stands, with its reason.
+#   check-code.sh [BUILD-FOLDER]      (build when left out)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build}
+[ -f "$build/compile_commands.json" ] || {
+    echo "check-code.sh: no $build/compile_commands.json; configure the build first" >&2
+    exit 2
+}
+
+mapfile -t sources < <(git ls-files 'core/*.cpp' 'popup/*.cpp' 'app/*.cpp' 'tools/*.cpp' |
+    while read -r file; do grep -qF "/$file\"" "$build/compile_commands.json" && echo "$file"; done)
+
+echo "clang-tidy: ${#sources[@]} files"
+run-clang-tidy -quiet -p "$build" "${sources[@]}" >"$build/clang-tidy.log" 2>&1 || {
+    grep -E 'error:|warning:' "$build/clang-tidy.log" >&2 || cat "$build/clang-tidy.log" >&2
+    exit 1
+}
+
+echo "clazy (level 2): ${#sources[@]} files"
+printf '%s\n' "${sources[@]}" |
+    xargs -P "$(nproc)" -n 4 clazy-standalone -p "$build/compile_commands.json" --checks=level2 \
+        >"$build/clazy.log" 2>&1 || {
+    grep -E 'error:|warning:' "$build/clazy.log" >&2 || cat "$build/clazy.log" >&2
+    exit 1
+}
+echo "clang-tidy and clazy: clean"

@@ -2,6 +2,7 @@
 // whichever way text comes in; and what the work period reads from them.
 
 #include "Clock.h"
+#include "FixedClock.h"
 #include "Gbk.h"
 #include "LogEdit.h"
 #include "MainWindow.h"
@@ -22,14 +23,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-class FixedClock final : public Clock
-{
-public:
-    QDateTime currentDateTime() const override
-    {
-        return wallClock(QDate(2015, 3, 7), QTime(9, 5, 7));
-    }
-};
 
 // The ways text gets into an entry besides setText().
 enum class Way { Insert, Paste, Typing, InputMethod, Drop };

@@ -4,6 +4,7 @@
 
 #include "Clock.h"
 #include "Dialogs.h"
+#include "FixedClock.h"
 #include "Gbk.h"
 #include "LogEdit.h"
 #include "MainWindow.h"
@@ -27,14 +28,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-class FixedClock final : public Clock
-{
-public:
-    QDateTime currentDateTime() const override
-    {
-        return wallClock(QDate(2015, 3, 7), QTime(9, 5, 7));
-    }
-};
 
 // Types text as key events carrying it, Chinese and emoji included.
 void typeText(QWidget *widget, const QString &text)

@@ -1,6 +1,7 @@
 // The value conversions behind every display text and log line.
 
 #include "Gbk.h"
+#include "GbkLiteral.h"
 #include "ValueTexts.h"
 
 #include <QTest>
@@ -8,10 +9,6 @@
 using namespace Qt::Literals::StringLiterals;
 
 // Tables are written in UTF-8 and compared in the program's GBK.
-static QByteArray gbk(const char16_t *text)
-{
-    return Gbk::fromUnicode(text);
-}
 
 class ValueTextsTest : public QObject
 {

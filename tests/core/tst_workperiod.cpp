@@ -3,7 +3,9 @@
 // bits, and the display texts, never a wrapped or undefined result.
 
 #include "Clock.h"
+#include "FixedClock.h"
 #include "Gbk.h"
+#include "GbkLiteral.h"
 #include "WorkPeriod.h"
 #include "WorkPeriodView.h"
 
@@ -13,11 +15,6 @@
 
 namespace {
 
-class FixedClock final : public Clock
-{
-public:
-    QDateTime currentDateTime() const override { return wallClock(QDate(2015, 3, 7), QTime(9, 5, 7)); }
-};
 
 // The controls as plain values; only what Start and a tick touch.
 class FakeView final : public WorkPeriodView
@@ -44,10 +41,6 @@ public:
     bool startOff = false;
 };
 
-QByteArray gbk(const char16_t *text)
-{
-    return Gbk::fromUnicode(text);
-}
 
 constexpr qint32 int32Max = std::numeric_limits<qint32>::max();
 constexpr qint32 int32Min = std::numeric_limits<qint32>::min();

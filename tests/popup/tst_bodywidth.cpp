@@ -1,5 +1,6 @@
 #include "BodyWidth.h"
 #include "Gbk.h"
+#include "GbkLiteral.h"
 #include "Texts.h"
 
 #include <QFontInfo>
@@ -9,10 +10,6 @@
 
 using Lines = QList<QByteArray>;
 
-static QByteArray gbk(const char16_t *text)
-{
-    return Gbk::fromUnicode(text);
-}
 
 class TestBodyWidth : public QObject
 {

@@ -1,6 +1,7 @@
 #include "BodyBox.h"
 #include "BodyWidth.h"
 #include "Gbk.h"
+#include "GbkLiteral.h"
 #include "NotificationPopup.h"
 #include "PictureButton.h"
 #include "PopupRequest.h"
@@ -23,10 +24,6 @@
 using namespace std::chrono_literals;
 using namespace Qt::Literals::StringLiterals;
 
-static QByteArray gbk(const char16_t *text)
-{
-    return Gbk::fromUnicode(text);
-}
 
 static PopupRequest requestFor(const QByteArray &body, int displayMs = notificationDisplayMs)
 {

@@ -1,6 +1,7 @@
 #include "BodyBox.h"
 #include "BodyWidth.h"
 #include "Gbk.h"
+#include "GbkLiteral.h"
 #include "NotificationPopup.h"
 #include "PictureButton.h"
 #include "PopupRequest.h"
@@ -51,10 +52,6 @@ static QList<std::pair<int, int>> inkRuns(const QImage &image)
     return runs;
 }
 
-static QByteArray gbk(const char16_t *text)
-{
-    return Gbk::fromUnicode(text);
-}
 
 static PopupRequest requestFor(const QByteArray &body)
 {

@@ -4,6 +4,7 @@
 // log, and every export must hold exactly the log of its moment.
 
 #include "Gbk.h"
+#include "ScenarioOutput.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -45,19 +46,6 @@ QString soakScenario()
     return scenario + u"show\n"_s;
 }
 
-QByteArray unescaped(QStringView text)
-{
-    QString plain;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == u'\\' && i + 1 < text.size()) {
-            const QChar next = text[++i];
-            plain += next == u'r' ? u'\r' : next == u'n' ? u'\n' : next;
-        } else {
-            plain += text[i];
-        }
-    }
-    return Gbk::fromUnicode(plain);
-}
 
 // Every line a log can hold after its header; the date-time is captured.
 const QRegularExpression dateTimeLine(

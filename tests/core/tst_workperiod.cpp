@@ -6,6 +6,7 @@
 #include "FixedClock.h"
 #include "Gbk.h"
 #include "GbkLiteral.h"
+#include "QuietWorkPeriodView.h"
 #include "WorkPeriod.h"
 #include "WorkPeriodView.h"
 
@@ -17,24 +18,14 @@ namespace {
 
 
 // The controls as plain values; only what Start and a tick touch.
-class FakeView final : public WorkPeriodView
+class FakeView final : public QuietWorkPeriodView
 {
 public:
     QByteArray minutesText() const override { return minutes; }
-    QByteArray contentText() const override { return {}; }
     void setDisplayText(const QByteArray &text) override { display = text; }
     bool startDisabled() const override { return startOff; }
     void setStartDisabled(bool disabled) override { startOff = disabled; }
-    bool endDisabled() const override { return false; }
-    void setEndDisabled(bool) override {}
-    bool reminderOptionTicked() const override { return false; }
-    void setReminderOptionTicked(bool) override {}
     bool overtimeOptionTicked() const override { return true; }
-    void setCountdownTimerPeriod(int) override {}
-    void setReminderTimerPeriod(int) override {}
-    void appendToLog(const QByteArray &) override {}
-    void showMessage(const QByteArray &, const QByteArray &) override {}
-    void showNotification(const PopupRequest &) override {}
 
     QByteArray minutes;
     QByteArray display;

@@ -8,6 +8,7 @@
 #include "MainWindow.h"
 #include "MainWindowBinding.h"
 #include "Notifier.h"
+#include "PlatformStartUp.h"
 #include "SkinPieceArray.h"
 
 #include <QApplication>
@@ -20,17 +21,6 @@
 #include <exception>
 
 using namespace Qt::Literals::StringLiterals;
-
-// A window cannot place itself on a Wayland desktop, and the popup belongs at
-// the bottom-right corner: run through XWayland where it is there, unless
-// the user chose a platform.
-static void preferXWayland()
-{
-    if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        return;
-    if (qEnvironmentVariableIsSet("WAYLAND_DISPLAY") && qEnvironmentVariableIsSet("DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "xcb");
-}
 
 // The default GUI font: 9 point 宋体 where it is installed, else a Simplified
 // Chinese sans-serif, so every Chinese text has its glyphs.
@@ -45,7 +35,7 @@ static void useChineseGuiFont()
 
 int main(int argc, char **argv)
 {
-    preferXWayland();
+    preparePlatform();
     QApplication app(argc, argv);
     try {
         QDir::setCurrent(QCoreApplication::applicationDirPath());

@@ -49,14 +49,13 @@ echo "# the main window: title, centred"
 start_program
 [ "$(xdotool getwindowname "$main")" = Quenvalle ] || fail "title"
 read -r cx cy cw ch < <(window_geometry "$main")
-echo "main window client area at $cx,$cy size ${cw}x$ch"
-[ "$cw" -eq 335 ] && [ "$ch" -eq 513 ] || fail "client area ${cw}x$ch"
-# Centred as Windows places it: its frame, a caption above the client area,
-# equal borders around it.
-[ $((cx + cw / 2)) -eq $((SW / 2)) ] || [ $((cx + (cw + 1) / 2)) -eq $((SW / 2)) ] ||
-    fail "not centred across: client area at $cx"
+read -r left right top bottom < <(xprop -id "$main" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+echo "main window: client area at $cx,$cy size ${cw}x$ch, frame $left $right $top $bottom"
+[ "$cw" -eq 329 ] && [ "$ch" -eq 489 ] || fail "client area ${cw}x$ch"
+[ $((cx - left)) -eq $(((SW - 335) / 2)) ] && [ $((cy - top)) -eq $(((SH - 513) / 2)) ] ||
+    fail "not centred: frame at $((cx - left)),$((cy - top))"
 import -window root "$workdir/main.png"
-/usr/bin/convert "$workdir/main.png" -crop "$((cw + 40))x$((ch + 60))+$((cx - 20))+$((cy - 40))" \
+/usr/bin/convert "$workdir/main.png" -crop "$((cw + left + right))x$((ch + top + bottom))+$((cx - left))+$((cy - top))" \
     +repage "$shots/windows-main-window.png"
 
 echo "# minutes 0 and Start: the completion popup, 2 and 32 pixels from the edges"

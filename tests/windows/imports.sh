@@ -5,8 +5,8 @@
 set -euo pipefail
 objdump=$1
 shift
-# DLLs every Windows 10 and 11 has in System32.
-windows_dlls='^(advapi32|authz|bcrypt|comctl32|comdlg32|crypt32|d2d1|d3d11|d3d12|d3d9|dwmapi|dwrite|dxgi|gdi32|imm32|kernel32|msvcrt|netapi32|ntdll|ole32|oleaut32|psapi|setupapi|shell32|shlwapi|user32|userenv|uxtheme|version|winmm|winspool\.drv|ws2_32|wtsapi32)(\.dll)?$'
+# DLLs every Windows 10 and 11 has in System32, and its API sets.
+windows_dlls='^(api-ms-win-core-[a-z0-9-]+|advapi32|authz|bcrypt|comctl32|comdlg32|crypt32|d2d1|d3d11|d3d12|d3d9|dwmapi|dwrite|dxgi|gdi32|imm32|kernel32|msvcrt|netapi32|ntdll|ole32|oleaut32|psapi|setupapi|shcore|shell32|shlwapi|user32|userenv|uxtheme|version|winmm|winspool\.drv|ws2_32|wtsapi32)(\.dll)?$'
 status=0
 for program in "$@"; do
     imports=$("$objdump" -p "$program" | awk '/DLL Name:/{print tolower($3)}')

@@ -153,7 +153,18 @@ void ProgramFileTest::iconIsTheWindowPicture()
     const QImage picture = QImage(QString::fromUtf8(ICON_PICTURE)).convertToFormat(QImage::Format_ARGB32_Premultiplied);
     QVERIFY(!picture.isNull());
     QCOMPARE(drawn.size(), picture.size());
-    QVERIFY(drawn == picture);
+    // Windows hands the icon back premultiplied, so a colour under low alpha
+    // can be one step off; the alpha must be exact.
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const QRgb seen = drawn.pixel(x, y);
+            const QRgb wanted = picture.pixel(x, y);
+            const int off = qMax(qMax(qAbs(qRed(seen) - qRed(wanted)), qAbs(qGreen(seen) - qGreen(wanted))),
+                                 qAbs(qBlue(seen) - qBlue(wanted)));
+            if (qAlpha(seen) != qAlpha(wanted) || off > 1)
+                QFAIL(qPrintable(u"pixel %1,%2 is %3, not %4"_s.arg(x).arg(y).arg(seen, 8, 16).arg(wanted, 8, 16)));
+        }
+    }
 }
 
 QTEST_MAIN(ProgramFileTest)

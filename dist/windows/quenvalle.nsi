@@ -3,6 +3,8 @@
 ; for the uninstaller, removes) silently. dist/windows/CMakeLists.txt passes
 ; VERSION, PROGRAM, LICENSE_FILE, QT_LICENSES, BOOST_LICENSES and OUTFILE.
 Unicode true
+; A 64-bit installer for a 64-bit program (and one Wine runs without its 32-bit half).
+Target amd64-unicode
 SetCompressor /SOLID lzma
 
 !include "MUI2.nsh"

@@ -52,7 +52,11 @@ read -r cx cy cw ch < <(window_geometry "$main")
 read -r left right top bottom < <(xprop -id "$main" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
 echo "main window: client area at $cx,$cy size ${cw}x$ch, frame $left $right $top $bottom"
 [ "$cw" -eq 329 ] && [ "$ch" -eq 489 ] || fail "client area ${cw}x$ch"
-[ $((cx - left)) -eq $(((SW - 335) / 2)) ] && [ $((cy - top)) -eq $(((SH - 513) / 2)) ] ||
+# The program centres its frame as Windows draws it (335 x 513); under Wine
+# the window manager draws a frame of its own instead, a few pixels narrower,
+# so the frame on screen may lie that much off.
+near() { [ $(($1 - $2)) -le 4 ] && [ $(($2 - $1)) -le 4 ]; }
+near $((cx - left)) $(((SW - 335) / 2)) && near $((cy - top)) $(((SH - 513) / 2)) ||
     fail "not centred: frame at $((cx - left)),$((cy - top))"
 import -window root "$workdir/main.png"
 /usr/bin/convert "$workdir/main.png" -crop "$((cw + left + right))x$((ch + top + bottom))+$((cx - left))+$((cy - top))" \

@@ -10,7 +10,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 
 DESTDIR="$work/stage" cmake --install "$build" --prefix /usr >/dev/null
 for file in usr/bin/quenvalle usr/share/applications/quenvalle.desktop \
-            usr/share/icons/hicolor/128x128/apps/quenvalle.png; do
+            usr/share/icons/hicolor/128x128/apps/quenvalle.png usr/share/doc/quenvalle/copyright; do
     [ -f "$work/stage/$file" ] || fail "missing $file"
 done
 [ -x "$work/stage/usr/bin/quenvalle" ] || fail "the program is not executable"

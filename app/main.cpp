@@ -12,6 +12,7 @@
 #include "MainWindowBinding.h"
 #include "NotificationPopup.h"
 #include "PlatformStartGuard.h"
+#include "PlatformStartUp.h"
 #include "SkinPieceArray.h"
 #include "Texts.h"
 
@@ -26,17 +27,6 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-// A window cannot place itself on a Wayland desktop, and the popup belongs at
-// the bottom-right corner: run through XWayland where it is there, unless
-// the user chose a platform.
-static void preferXWayland()
-{
-    if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        return;
-    if (qEnvironmentVariableIsSet("WAYLAND_DISPLAY") && qEnvironmentVariableIsSet("DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "xcb");
-}
-
 // The default GUI font of every window, the popup's included.
 static void useChineseGuiFont()
 {
@@ -45,7 +35,7 @@ static void useChineseGuiFont()
 
 int main(int argc, char **argv)
 {
-    preferXWayland();
+    preparePlatform();
     // Until the window system is up, a failure to reach it ends the program
     // with -1 and a line naming the cause, instead of Qt's abort.
     std::optional<PlatformStartGuard> platformStart(std::in_place);

@@ -1,4 +1,4 @@
-# cpack -G DEB: a package that installs on Debian 12 like any desktop program.
+# cpack -G DEB (Linux; the Windows installer is dist/windows): a package that installs on Debian 12 like any desktop program.
 set(CPACK_PACKAGE_NAME quenvalle)
 set(CPACK_PACKAGE_VENDOR "Quenvalle")
 set(CPACK_PACKAGE_CONTACT "Quenvalle developers <developers@quenvalle.invalid>")

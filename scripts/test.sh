@@ -23,3 +23,6 @@ ctest --test-dir build-asan --output-on-failure --no-tests=error
 
 # Four fuzz targets, fifteen seconds each.
 fuzz/run.sh 15
+
+# The Windows build, its tests under Wine.
+scripts/test-windows.sh

@@ -169,16 +169,22 @@ void ValueTextsTest::gbkRoundTrip_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QByteArray>("bytes");
-    QTest::newRow("header") << u"我的番茄工作记录："_s << QByteArray::fromHex("ced2b5c4b7acc7d1b9a4d7f7bcc7c2bca3ba");
-    QTest::newRow("ASCII") << u"C:\\a b"_s << QByteArray("C:\\a b");
+    QTest::addColumn<bool>("outsideGbk");
+    QTest::newRow("header") << u"我的番茄工作记录："_s << QByteArray::fromHex("ced2b5c4b7acc7d1b9a4d7f7bcc7c2bca3ba")
+                            << false;
+    QTest::newRow("ASCII") << u"C:\\a b"_s << QByteArray("C:\\a b") << false;
     // Outside GBK: GB18030's four-byte forms keep the character.
-    QTest::newRow("emoji") << u"😀"_s << QByteArray::fromHex("9439fc36");
+    QTest::newRow("emoji") << u"😀"_s << QByteArray::fromHex("9439fc36") << true;
+    QTest::newRow("CJK extension B") << u"𠀀"_s << QByteArray::fromHex("95328236") << true;
 }
 
 void ValueTextsTest::gbkRoundTrip()
 {
     QFETCH(QString, text);
     QFETCH(QByteArray, bytes);
+    QFETCH(bool, outsideGbk);
+    if (outsideGbk && !Gbk::coversAllOfUnicode())
+        QSKIP("This system converts GBK only (no code page 54936), not the characters outside it");
     QCOMPARE(Gbk::fromUnicode(text), bytes);
     QCOMPARE(Gbk::toUnicode(bytes), text);
 }

@@ -4,27 +4,14 @@
 #include "NotificationPopup.h"
 #include "PopupRequest.h"
 #include "QuietOffscreen.h"
+#include "ResidentMemory.h"
 #include "SkinPieceArray.h"
 #include "Texts.h"
 
-#include <QFile>
 #include <QSignalSpy>
 #include <QTest>
 
 using namespace std::chrono_literals;
-
-// The resident set from /proc, in kilobytes.
-static qint64 residentKilobytes()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
-    }
-    return -1;
-}
 
 class TestPopupMemory : public QObject
 {

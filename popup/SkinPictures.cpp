@@ -13,6 +13,9 @@ namespace {
 
 constexpr QRgb key = skinKeyColour & 0xFFFFFF;
 
+// The colour tables below keep their rows as the pictures were written down.
+// clang-format off
+
 // Rows 2 to 22 of the title bar, top to bottom.
 constexpr std::array<QRgb, 21> titleBar = {
     0x52A8CE, 0x55A9CF, 0x5FB0D4, 0x63B1D5, 0x6EB7D7, 0x70BADB, 0x76BCDC,
@@ -128,6 +131,8 @@ QImage bottomEdge()
         {0x0A2239, 0x0A2239, 0x0B233B, 0x0B233B},
     });
 }
+
+// clang-format on
 
 QImage mirrored(const QImage &image)
 {

@@ -20,8 +20,7 @@ class GroupInterface final : public QAccessibleWidget
 public:
     explicit GroupInterface(QGroupBox *group)
         : QAccessibleWidget(group, QAccessible::Grouping)
-    {
-    }
+    { }
 
     int childCount() const override { return int(shownControls().size()); }
 
@@ -68,23 +67,20 @@ class PopupAlertInterface final : public QAccessibleWidget
 public:
     explicit PopupAlertInterface(PopupWindow *popup)
         : QAccessibleWidget(popup, QAccessible::AlertMessage)
-    {
-    }
+    { }
 
     QString text(QAccessible::Text kind) const override
     {
         const auto *popup = static_cast<PopupWindow *>(widget());
         switch (kind) {
-        case QAccessible::Name:
-            return popup->titleLabel()->text();
+        case QAccessible::Name: return popup->titleLabel()->text();
         case QAccessible::Description: {
             QTextDocument body;
             body.setHtml(popup->bodyBox()->text());
             // The body's top gap holds a zero-width space that is no text.
             return body.toPlainText().remove(QChar(0x200B)).trimmed();
         }
-        default:
-            return QAccessibleWidget::text(kind);
+        default: return QAccessibleWidget::text(kind);
         }
     }
 };

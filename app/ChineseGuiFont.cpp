@@ -17,8 +17,8 @@ using namespace Qt::Literals::StringLiterals;
 QFont chineseGuiFont()
 {
     QFont font = QApplication::font();
-    font.setFamilies({u"宋体"_s, u"SimSun"_s, u"Noto Sans CJK SC"_s, u"Source Han Sans SC"_s,
-                      u"WenQuanYi Zen Hei"_s, u"Droid Sans Fallback"_s});
+    font.setFamilies({u"宋体"_s, u"SimSun"_s, u"Noto Sans CJK SC"_s, u"Source Han Sans SC"_s, u"WenQuanYi Zen Hei"_s,
+                      u"Droid Sans Fallback"_s});
     font.setPointSize(9);
     font.setHintingPreference(QFont::PreferFullHinting);
     return font;

@@ -10,12 +10,9 @@ using namespace Qt::Literals::StringLiterals;
 QColor frameColourOf(ColourScheme scheme)
 {
     switch (scheme) {
-    case ColourScheme::SteelBlue:
-        return QColor(123, 158, 189);
-    case ColourScheme::OliveGreen:
-        return QColor(164, 185, 127);
-    case ColourScheme::Silver:
-        return QColor(198, 197, 215);
+    case ColourScheme::SteelBlue: return QColor(123, 158, 189);
+    case ColourScheme::OliveGreen: return QColor(164, 185, 127);
+    case ColourScheme::Silver: return QColor(198, 197, 215);
     }
     return QColor();
 }

@@ -12,12 +12,10 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-
 ControlSkinStyle::ControlSkinStyle(QColor frame)
     : QProxyStyle(QStyleFactory::create(controlSkinBaseStyle()))
     , m_frame(frame)
-{
-}
+{ }
 
 void ControlSkinStyle::polish(QPalette &palette)
 {
@@ -36,22 +34,14 @@ int ControlSkinStyle::styleHint(StyleHint hint, const QStyleOption *option, cons
     return QProxyStyle::styleHint(hint, option, widget, returnData);
 }
 
-void ControlSkinStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option,
-                                     QPainter *painter, const QWidget *widget) const
+void ControlSkinStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                                     const QWidget *widget) const
 {
     switch (element) {
-    case PE_PanelButtonCommand:
-        drawButtonPanel(option, painter);
-        return;
-    case PE_IndicatorCheckBox:
-        drawCheckIndicator(option, painter);
-        return;
-    case PE_FrameLineEdit:
-        drawFrame(option, painter, 0);
-        return;
-    case PE_FrameGroupBox:
-        drawFrame(option, painter, 3);
-        return;
+    case PE_PanelButtonCommand: drawButtonPanel(option, painter); return;
+    case PE_IndicatorCheckBox: drawCheckIndicator(option, painter); return;
+    case PE_FrameLineEdit: drawFrame(option, painter, 0); return;
+    case PE_FrameGroupBox: drawFrame(option, painter, 3); return;
     case PE_Frame:
         // The log and the save dialog's lists; other frames (the popup's body
         // box among them) stay as they are.
@@ -60,8 +50,7 @@ void ControlSkinStyle::drawPrimitive(PrimitiveElement element, const QStyleOptio
             return;
         }
         break;
-    default:
-        break;
+    default: break;
     }
     QProxyStyle::drawPrimitive(element, option, painter, widget);
 }

@@ -73,8 +73,7 @@ std::optional<QString> askSavePath(const QString &lastPath)
     SaveDialog dialog(Gbk::toUnicode(texts().saveDialogTitle));
     // "txt|*": one entry, described "txt", matching every file.
     const QList<QByteArray> filter = texts().saveDialogFilter.split('|');
-    dialog.setNameFilter(u"%1 (%2)"_s.arg(QString::fromLatin1(filter.value(0)),
-                                          QString::fromLatin1(filter.value(1))));
+    dialog.setNameFilter(u"%1 (%2)"_s.arg(QString::fromLatin1(filter.value(0)), QString::fromLatin1(filter.value(1))));
     dialog.setDefaultSuffix(QString::fromLatin1(texts().saveDialogDefaultSuffix));
     if (!lastPath.isEmpty())
         dialog.selectFile(lastPath);

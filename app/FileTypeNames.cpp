@@ -10,8 +10,7 @@ FileTypeNames::FileTypeNames()
     , m_drive(Gbk::toUnicode(texts().driveType))
     , m_shortcut(Gbk::toUnicode(texts().shortcutType))
     , m_unknown(Gbk::toUnicode(texts().unknownType))
-{
-}
+{ }
 
 // In the order of QAbstractFileIconProvider::type, whose files' types it
 // keeps.

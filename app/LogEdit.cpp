@@ -4,7 +4,6 @@
 
 #include <QKeyEvent>
 
-
 using namespace Qt::Literals::StringLiterals;
 
 static QString fromLogBytes(const QByteArray &text)

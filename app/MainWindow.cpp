@@ -41,8 +41,8 @@ static Control *place(Control *control, int left, int top, int width, int height
 static QFont displayFont()
 {
     QFont font;
-    font.setFamilies({u"黑体"_s, u"SimHei"_s, u"Noto Sans CJK SC"_s, u"Source Han Sans SC"_s,
-                      u"WenQuanYi Zen Hei"_s, u"Droid Sans Fallback"_s});
+    font.setFamilies({u"黑体"_s, u"SimHei"_s, u"Noto Sans CJK SC"_s, u"Source Han Sans SC"_s, u"WenQuanYi Zen Hei"_s,
+                      u"Droid Sans Fallback"_s});
     font.setPixelSize(29);
     font.setBold(true);
     font.setStyleHint(QFont::SansSerif);
@@ -51,8 +51,9 @@ static QFont displayFont()
 }
 
 MainWindow::MainWindow(QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                  | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+    : QWidget(parent,
+              Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                  | Qt::WindowCloseButtonHint)
     // Created first, so it lies beneath the controls that share its area.
     , group(place(new QGroupBox(this), 3, 0, 317, 488))
     , display(place(new QLineEdit(text(texts().resetDisplay), group), 6, 16, 304, 80))
@@ -117,8 +118,9 @@ MainWindow::MainWindow(QWidget *parent)
     // and the reminder option beside it, the overtime option, the work
     // content, the three buttons, the log and its two buttons, then round
     // again. The display only shows.
-    const QList<QWidget *> tabOrder {minutesEntry, reminderOption, overtimeOption, contentEntry, startButton,
-                                     endButton,    pauseButton,    log,            clearButton,  exportButton};
+    const QList<QWidget *> tabOrder{minutesEntry, reminderOption, overtimeOption, contentEntry,
+                                    startButton,  endButton,      pauseButton,    log,
+                                    clearButton,  exportButton};
     for (qsizetype i = 1; i < tabOrder.size(); ++i)
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
     // The user starts by typing the minutes: "25" goes at the first key.
@@ -126,7 +128,7 @@ MainWindow::MainWindow(QWidget *parent)
     minutesEntry->selectAll();
 
     // The four controls of the window itself lie above the group box.
-    for (QWidget *control : std::initializer_list<QWidget *> {overtimeOption, endButton, pauseButton, clearButton})
+    for (QWidget *control : std::initializer_list<QWidget *>{overtimeOption, endButton, pauseButton, clearButton})
         control->raise();
 
     // Centred on the whole primary screen, frame included.

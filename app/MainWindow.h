@@ -19,9 +19,9 @@ class MainWindow : public QWidget
 
 public:
     // The client area; the window manager adds frame and title bar around it.
-    static constexpr QSize clientSize {329, 489};
+    static constexpr QSize clientSize{329, 489};
     // Frame and title bar included, as the window is centred on the screen.
-    static constexpr QSize outerSize {335, 513};
+    static constexpr QSize outerSize{335, 513};
 
     explicit MainWindow(QWidget *parent = nullptr);
 

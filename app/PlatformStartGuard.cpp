@@ -42,8 +42,7 @@ void holdOrFail(QtMsgType type, const QMessageLogContext &context, const QString
     QStringList messages;
     for (const HeldMessage &held : std::as_const(heldMessages()))
         messages.append(held.text);
-    const QString line = platformFailureLine(qEnvironmentVariable("QT_QPA_PLATFORM"),
-                                             qEnvironmentVariable("DISPLAY"),
+    const QString line = platformFailureLine(qEnvironmentVariable("QT_QPA_PLATFORM"), qEnvironmentVariable("DISPLAY"),
                                              qEnvironmentVariable("WAYLAND_DISPLAY"), messages);
     std::fputs((line + u'\n').toLocal8Bit().constData(), stderr);
     // Ends here rather than returning to Qt, which would abort.
@@ -61,8 +60,7 @@ PlatformStartGuard::~PlatformStartGuard()
 {
     qInstallMessageHandler(previousHandler);
     for (const HeldMessage &held : std::as_const(heldMessages()))
-        qt_message_output(held.type, QMessageLogContext(held.file, held.line, held.function, held.category),
-                          held.text);
+        qt_message_output(held.type, QMessageLogContext(held.file, held.line, held.function, held.category), held.text);
     heldMessages().clear();
 }
 
@@ -85,14 +83,15 @@ QString platformFailureLine(const QString &platform, const QString &display, con
 
     const Texts &t = texts();
     QString cause;
-    const bool windowSystem = platform.isEmpty() || platform.startsWith(u"xcb"_s)
-        || platform.startsWith(u"wayland"_s);
+    const bool windowSystem = platform.isEmpty() || platform.startsWith(u"xcb"_s) || platform.startsWith(u"wayland"_s);
     if (!unreachableDisplay.isEmpty())
         cause = Gbk::toUnicode(t.displayUnreachable).arg(unreachableDisplay);
     else if (windowSystem && display.isEmpty() && waylandDisplay.isEmpty())
         cause = Gbk::toUnicode(t.noDisplay);
     else
         cause = Gbk::toUnicode(t.platformFailed)
-                    .arg(!pluginName.isEmpty() ? pluginName : !platform.isEmpty() ? platform : u"xcb"_s);
+                    .arg(!pluginName.isEmpty()     ? pluginName
+                             : !platform.isEmpty() ? platform
+                                                   : u"xcb"_s);
     return Gbk::toUnicode(t.startupFailed) + cause;
 }

@@ -60,8 +60,9 @@ void SaveDialog::fitDetailColumns()
     const auto fit = [&](LocaleFileDetails::Column column, const QStringList &samples) {
         header->resizeSection(column, std::max(header->sectionSizeHint(column), widest(samples)));
     };
-    fit(LocaleFileDetails::Size, {locale.formattedDataSize(1023), // 1,023 字节
-                                  locale.formattedDataSize(Q_INT64_C(1099500000000))}); // 1,023.99 GiB
+    fit(LocaleFileDetails::Size,
+        {locale.formattedDataSize(1023), // 1,023 字节
+         locale.formattedDataSize(Q_INT64_C(1099500000000))}); // 1,023.99 GiB
     fit(LocaleFileDetails::Type, {QString(10, u'文')});
     // Two-digit month, day and hour.
     fit(LocaleFileDetails::DateModified,
@@ -80,7 +81,7 @@ void SaveDialog::showEvent(QShowEvent *event)
     if (!view)
         return;
     const int shortfall = view->header()->length() - view->viewport()->width()
-                          + view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view);
+        + view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view);
     const QRect screen = this->screen()->availableGeometry();
     const int wider = std::min(width() + shortfall, screen.width());
     if (wider > width())
@@ -95,11 +96,11 @@ void SaveDialog::accept()
     if (!files.isEmpty()) {
         const QFileInfo chosen(files.constFirst());
         if (chosen.isSymLink() && !chosen.exists()
-            && QMessageBox::warning(this, windowTitle(),
-                                    QCoreApplication::translate("QFileDialog",
-                                                                "%1 already exists.\nDo you want to replace it?")
-                                        .arg(chosen.fileName()),
-                                    QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+            && QMessageBox::warning(
+                   this, windowTitle(),
+                   QCoreApplication::translate("QFileDialog", "%1 already exists.\nDo you want to replace it?")
+                       .arg(chosen.fileName()),
+                   QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
                 != QMessageBox::Yes)
             return;
     }

@@ -20,13 +20,8 @@ int TimerPeriod::of(const QTimer &timer)
 void TimerPeriod::set(QTimer &timer, int requested)
 {
     switch (change(of(timer), requested)) {
-    case Change::none:
-        break;
-    case Change::stop:
-        timer.stop();
-        break;
-    case Change::restart:
-        timer.start(requested);
-        break;
+    case Change::none: break;
+    case Change::stop: timer.stop(); break;
+    case Change::restart: timer.start(requested); break;
     }
 }

@@ -13,11 +13,11 @@ QByteArray dateTimeText(const QDateTime &wallClock)
     const QDate date = wallClock.date();
     const QTime time = wallClock.time();
 
-    QByteArray text = integerText(date.year()) + t.year + integerText(date.month()) + t.month
-        + integerText(date.day()) + t.day;
+    QByteArray text
+        = integerText(date.year()) + t.year + integerText(date.month()) + t.month + integerText(date.day()) + t.day;
     if (time.second() != 0) {
-        text += integerText(time.hour()) + t.hour + integerText(time.minute()) + t.minute
-            + integerText(time.second()) + t.second;
+        text += integerText(time.hour()) + t.hour + integerText(time.minute()) + t.minute + integerText(time.second())
+            + t.second;
     } else if (time.minute() != 0) {
         text += integerText(time.hour()) + t.hour + integerText(time.minute()) + t.minute;
     } else if (time.hour() != 0) {

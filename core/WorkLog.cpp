@@ -10,27 +10,20 @@
 static const QByteArray &causeText(FileWriteResult result)
 {
     switch (result) {
-    case FileWriteResult::NoPermission:
-        return texts().causeNoPermission;
-    case FileWriteResult::DiskFull:
-        return texts().causeDiskFull;
-    case FileWriteResult::NotRegularFile:
-        return texts().causeNotRegularFile;
-    case FileWriteResult::FolderMissing:
-        return texts().causeFolderMissing;
-    case FileWriteResult::NameTooLong:
-        return texts().causeNameTooLong;
+    case FileWriteResult::NoPermission: return texts().causeNoPermission;
+    case FileWriteResult::DiskFull: return texts().causeDiskFull;
+    case FileWriteResult::NotRegularFile: return texts().causeNotRegularFile;
+    case FileWriteResult::FolderMissing: return texts().causeFolderMissing;
+    case FileWriteResult::NameTooLong: return texts().causeNameTooLong;
     case FileWriteResult::Written:
-    case FileWriteResult::Failed:
-        break;
+    case FileWriteResult::Failed: break;
     }
     return texts().causeWriteError;
 }
 
 WorkLog::WorkLog(WorkLogView &view)
     : m_view(view)
-{
-}
+{ }
 
 void WorkLog::clearLog()
 {
@@ -53,7 +46,7 @@ void WorkLog::exportLog()
         m_view.showMessage(texts().exportSucceeded, texts().informationCaption);
         return;
     }
-    m_view.showMessage(texts().exportFailed + Gbk::fromUnicode(QDir::toNativeSeparators(m_lastPath))
-                           + texts().lineBreak + texts().failureCausePrefix + causeText(result),
+    m_view.showMessage(texts().exportFailed + Gbk::fromUnicode(QDir::toNativeSeparators(m_lastPath)) + texts().lineBreak
+                           + texts().failureCausePrefix + causeText(result),
                        texts().informationCaption);
 }

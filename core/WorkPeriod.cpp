@@ -9,8 +9,7 @@
 WorkPeriod::WorkPeriod(WorkPeriodView &view, const Clock &clock)
     : m_view(view)
     , m_clock(clock)
-{
-}
+{ }
 
 QByteArray WorkPeriod::displayOf(const QByteArray &prefix, qint64 seconds) const
 {
@@ -52,11 +51,9 @@ void WorkPeriod::endPeriod()
 
     // Wall-clock time since the last Start, pauses included; nothing before
     // the first Start.
-    const qint64 duration =
-        m_state.startTime.isNull() ? 0 : m_state.startTime.secsTo(m_clock.currentDateTime());
+    const qint64 duration = m_state.startTime.isNull() ? 0 : m_state.startTime.secsTo(m_clock.currentDateTime());
     const MinuteSecondTexts parts = minuteSecondTexts(duration);
-    m_view.appendToLog(t.durationPrefix + parts.minutes + t.durationMinutes + parts.seconds
-                       + t.durationSeconds);
+    m_view.appendToLog(t.durationPrefix + parts.minutes + t.durationMinutes + parts.seconds + t.durationSeconds);
     m_view.setDisplayText(t.resetDisplay);
     // The clock is read again for the end line rather than reusing the
     // reading above: the two lines are written at two moments, and a second

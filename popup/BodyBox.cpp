@@ -50,10 +50,10 @@ void BodyBox::setBody(const QByteArray &body)
     // an opening tag, which would swallow the body's leading empty lines.
     QString html = Gbk::toUnicode(body);
     html.replace(u"\r\n"_s, u"<br>"_s);
-    const QString gap = u"<p style=\"margin:0; line-height:%1px; -qt-line-height-type:fixed\">&#8203;</p>"_s
-                            .arg(topGap);
-    const QString lines = u"<div style=\"white-space:pre; line-height:%1px; -qt-line-height-type:fixed\">"_s
-                              .arg(linePitch);
+    const QString gap
+        = u"<p style=\"margin:0; line-height:%1px; -qt-line-height-type:fixed\">&#8203;</p>"_s.arg(topGap);
+    const QString lines
+        = u"<div style=\"white-space:pre; line-height:%1px; -qt-line-height-type:fixed\">"_s.arg(linePitch);
     setText(gap + lines + html + u"</div>"_s);
 }
 

@@ -11,8 +11,7 @@ constexpr int height = 18;
 QColor mix(QColor from, QColor to, int step, int steps)
 {
     const auto channel = [&](int a, int b) { return a + (b - a) * step / steps; };
-    return QColor(channel(from.red(), to.red()), channel(from.green(), to.green()),
-                  channel(from.blue(), to.blue()));
+    return QColor(channel(from.red(), to.red()), channel(from.green(), to.green()), channel(from.blue(), to.blue()));
 }
 
 // The title bar's blue behind the button, top to bottom, with a darker left

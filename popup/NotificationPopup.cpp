@@ -7,8 +7,7 @@
 NotificationPopup::NotificationPopup(SkinPieceArray &pieces, QObject *parent)
     : QObject(parent)
     , m_pieces(pieces)
-{
-}
+{ }
 
 NotificationPopup::~NotificationPopup()
 {

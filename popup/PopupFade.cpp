@@ -5,8 +5,7 @@
 PopupFade::PopupFade(QWidget *window)
     : QAbstractAnimation(window)
     , m_window(window)
-{
-}
+{ }
 
 void PopupFade::setStepDuration(std::chrono::milliseconds duration)
 {

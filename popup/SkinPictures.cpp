@@ -144,8 +144,7 @@ std::array<QImage, skinPictureCount> makePictures()
     const QImage left = topLeftCorner();
     const QImage side = leftEdge();
     const QImage bottom = bottomLeftCorner();
-    return {left, topEdge(), mirrored(left), side, mirrored(side),
-            bottom, bottomEdge(), mirrored(bottom)};
+    return {left, topEdge(), mirrored(left), side, mirrored(side), bottom, bottomEdge(), mirrored(bottom)};
 }
 
 } // namespace

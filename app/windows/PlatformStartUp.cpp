@@ -5,5 +5,4 @@
 // the icon and version resource (quenvalle.rc), and Qt's Chinese texts with
 // the qt.conf that points the static Qt at them (resources.qrc).
 void preparePlatform()
-{
-}
+{ }

@@ -30,8 +30,8 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
 
     QCommandLineParser parser;
-    const QCommandLineOption labelEvery(u"label-every"_s, u"Rewrite the label every MS milliseconds."_s,
-                                        u"MS"_s, u"0"_s);
+    const QCommandLineOption labelEvery(u"label-every"_s, u"Rewrite the label every MS milliseconds."_s, u"MS"_s,
+                                        u"0"_s);
     const QCommandLineOption silentEvery(u"silent-every"_s, u"Run a timer that shows nothing every MS milliseconds."_s,
                                          u"MS"_s, u"0"_s);
     parser.addOptions({labelEvery, silentEvery});
@@ -48,8 +48,7 @@ int main(int argc, char **argv)
 
     int labelEvents = 0;
     QTimer labelTimer;
-    QObject::connect(&labelTimer, &QTimer::timeout, label,
-                     [&] { label->setText(QString::number(++labelEvents)); });
+    QObject::connect(&labelTimer, &QTimer::timeout, label, [&] { label->setText(QString::number(++labelEvents)); });
     every(labelTimer, parser.value(labelEvery).toInt());
 
     int silentEvents = 0;

@@ -3,10 +3,10 @@
 #include "ProcessTimes.h"
 #include "XDisplay.h"
 
+#include "ProcessHandle.h"
 #include <cstdio>
 #include <stdexcept>
 #include <string>
-#include "ProcessHandle.h"
 #include <unistd.h>
 
 // How long after its map the popup may take to fade and go: its display

@@ -2,12 +2,12 @@
 #include "MonotonicClock.h"
 #include "XDisplay.h"
 
+#include "ProcessHandle.h"
 #include <cstdio>
 #include <fcntl.h>
 #include <spawn.h>
 #include <stdexcept>
 #include <string>
-#include "ProcessHandle.h"
 #include <unistd.h>
 
 extern char **environ;

@@ -46,7 +46,7 @@ ThreadTimes spentBetween(const ProcessTimes &before, const ProcessTimes &after)
     ThreadTimes spent;
     for (const auto &[thread, now] : after) {
         const auto then = before.find(thread);
-        const ThreadTimes start = then == before.end() ? ThreadTimes {} : then->second;
+        const ThreadTimes start = then == before.end() ? ThreadTimes{} : then->second;
         spent.cpuMilliseconds += now.cpuMilliseconds - start.cpuMilliseconds;
         spent.wakeUps += now.wakeUps - start.wakeUps;
         spent.preemptions += now.preemptions - start.preemptions;

@@ -35,7 +35,8 @@ int XDisplay::fileDescriptor() const
 
 xcb_atom_t XDisplay::atom(const char *name)
 {
-    const auto cookie = xcb_intern_atom(m_connection, 0, static_cast<uint16_t>(std::char_traits<char>::length(name)), name);
+    const auto cookie
+        = xcb_intern_atom(m_connection, 0, static_cast<uint16_t>(std::char_traits<char>::length(name)), name);
     const ReplyPointer<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(m_connection, cookie, nullptr), &std::free);
     if (!reply)
         throw std::runtime_error(std::string("cannot intern the atom ") + name);
@@ -65,14 +66,13 @@ void XDisplay::watch(xcb_window_t window, uint32_t eventMask)
 
 void XDisplay::click(xcb_window_t window, int x, int y, const std::function<void()> &beforeRelease)
 {
-    const auto cookie = xcb_translate_coordinates(m_connection, window, m_root, static_cast<int16_t>(x),
-                                                  static_cast<int16_t>(y));
+    const auto cookie
+        = xcb_translate_coordinates(m_connection, window, m_root, static_cast<int16_t>(x), static_cast<int16_t>(y));
     const ReplyPointer<xcb_translate_coordinates_reply_t> onRoot(
         xcb_translate_coordinates_reply(m_connection, cookie, nullptr), &std::free);
     if (!onRoot)
         throw std::runtime_error("no window " + std::to_string(window));
-    xcb_test_fake_input(m_connection, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, m_root, onRoot->dst_x,
-                        onRoot->dst_y, 0);
+    xcb_test_fake_input(m_connection, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, m_root, onRoot->dst_x, onRoot->dst_y, 0);
     xcb_test_fake_input(m_connection, XCB_BUTTON_PRESS, 1, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
     sync();
     if (beforeRelease)
@@ -86,7 +86,7 @@ XDisplay::Event XDisplay::waitFor(const Wanted &wanted, double deadline, int pro
     for (;;) {
         // Events a reply brought along wait in xcb's queue, not in the socket:
         // they are taken first.
-        while (Event event {xcb_poll_for_event(m_connection), &std::free}) {
+        while (Event event{xcb_poll_for_event(m_connection), &std::free}) {
             if (wanted(*event))
                 return event;
         }
@@ -96,7 +96,7 @@ XDisplay::Event XDisplay::waitFor(const Wanted &wanted, double deadline, int pro
         const double left = deadline - monotonicMilliseconds();
         if (left <= 0)
             throw std::runtime_error("timed out");
-        pollfd sources[] {{fileDescriptor(), POLLIN, 0}, {processFd, POLLIN, 0}};
+        pollfd sources[]{{fileDescriptor(), POLLIN, 0}, {processFd, POLLIN, 0}};
         if (poll(sources, processFd >= 0 ? 2 : 1, static_cast<int>(std::ceil(left))) > 0 && sources[1].revents)
             throw std::runtime_error("the process ended");
     }

@@ -10,10 +10,11 @@
 int main(int argc, char **argv)
 {
     const std::span<char *> arguments(argv, static_cast<std::size_t>(argc));
-    const struct {
+    const struct
+    {
         std::string_view name;
         int (*run)(std::span<char *>);
-    } commands[] {{"launch", launch}, {"click-popup", clickToPopup}, {"click", click}, {"spend", spend}};
+    } commands[]{{"launch", launch}, {"click-popup", clickToPopup}, {"click", click}, {"spend", spend}};
 
     if (arguments.size() >= 2) {
         for (const auto &command : commands) {

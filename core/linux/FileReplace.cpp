@@ -35,8 +35,8 @@
 #include <attr/libattr.h>
 
 #include <cerrno>
-#include <optional>
 #include <fcntl.h>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -48,8 +48,7 @@ class Fd
 public:
     explicit Fd(int fd = -1)
         : m_fd(fd)
-    {
-    }
+    { }
     Fd(const Fd &) = delete;
     Fd &operator=(const Fd &) = delete;
     ~Fd()
@@ -85,22 +84,16 @@ FileWriteResult resultOf(int error)
     switch (error) {
     case EACCES:
     case EPERM:
-    case EROFS:
-        return FileWriteResult::NoPermission;
+    case EROFS: return FileWriteResult::NoPermission;
     case ENOSPC:
     case EDQUOT:
-    case EFBIG:
-        return FileWriteResult::DiskFull;
+    case EFBIG: return FileWriteResult::DiskFull;
     case ENOENT:
-    case ENOTDIR:
-        return FileWriteResult::FolderMissing;
-    case ENAMETOOLONG:
-        return FileWriteResult::NameTooLong;
+    case ENOTDIR: return FileWriteResult::FolderMissing;
+    case ENAMETOOLONG: return FileWriteResult::NameTooLong;
     case EISDIR:
-    case ENXIO:
-        return FileWriteResult::NotRegularFile;
-    default:
-        return FileWriteResult::Failed;
+    case ENXIO: return FileWriteResult::NotRegularFile;
+    default: return FileWriteResult::Failed;
     }
 }
 
@@ -148,7 +141,9 @@ FileWriteResult createFile(const QByteArray &name, const QByteArray &bytes)
     }
     if (!file.isOpen())
         return resultOf(errno);
-    struct stat status {};
+    struct stat status
+    {
+    };
     if (::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode))
         return FileWriteResult::NotRegularFile; // only when something else took the name meanwhile
 
@@ -182,17 +177,20 @@ bool takeOnMetadata(const QByteArray &name, int target, const struct stat &statu
         || perm_copy_fd(name.constData(), target, temporary.constData(), file, nullptr) != 0
         || ::fchmod(file, status.st_mode & 07777) != 0)
         return false;
-    struct stat now {};
+    struct stat now
+    {
+    };
     return ::fstat(file, &now) == 0 && now.st_uid == status.st_uid && now.st_gid == status.st_gid
         && now.st_mode == status.st_mode;
 }
 
-bool replaceThroughTemporaryFile(const QByteArray &name, int target, const struct stat &status,
-                                 const QByteArray &bytes)
+bool replaceThroughTemporaryFile(const QByteArray &name, int target, const struct stat &status, const QByteArray &bytes)
 {
     // A rename would replace a symbolic link itself, or cut the file off its
     // other names.
-    struct stat named {};
+    struct stat named
+    {
+    };
     if (status.st_nlink != 1 || ::lstat(name.constData(), &named) != 0 || named.st_dev != status.st_dev
         || named.st_ino != status.st_ino)
         return false;
@@ -205,8 +203,7 @@ bool replaceThroughTemporaryFile(const QByteArray &name, int target, const struc
     // Metadata after the content: a write by anyone but root clears the
     // set-user-ID bit.
     if (writeAll(file.get(), bytes) == 0 && takeOnMetadata(name, target, status, temporary, file.get())
-        && ::fsync(file.get()) == 0 && file.close() == 0
-        && ::rename(temporary.constData(), name.constData()) == 0)
+        && ::fsync(file.get()) == 0 && file.close() == 0 && ::rename(temporary.constData(), name.constData()) == 0)
         return true;
     ::unlink(temporary.constData());
     return false;
@@ -251,7 +248,9 @@ FileWriteResult replaceFileContent(const QString &path, const QByteArray &bytes)
     Fd target(::open(name.constData(), O_PATH | O_CLOEXEC));
     if (!target.isOpen())
         return errno == ENOENT ? createFile(name, bytes) : resultOf(errno);
-    struct stat status {};
+    struct stat status
+    {
+    };
     if (::fstat(target.get(), &status) != 0)
         return resultOf(errno);
     if (!S_ISREG(status.st_mode))

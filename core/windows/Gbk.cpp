@@ -30,8 +30,8 @@ void appendDecoded(QString &text, QByteArrayView bytes)
     const int length = MultiByteToWideChar(gbkCodePage(), 0, bytes.data(), byteCount, nullptr, 0);
     const qsizetype start = text.size();
     text.resize(start + length);
-    MultiByteToWideChar(gbkCodePage(), 0, bytes.data(), byteCount,
-                        reinterpret_cast<wchar_t *>(text.data() + start), length);
+    MultiByteToWideChar(gbkCodePage(), 0, bytes.data(), byteCount, reinterpret_cast<wchar_t *>(text.data() + start),
+                        length);
 }
 
 void appendEncoded(QByteArray &bytes, QStringView text)

@@ -44,7 +44,7 @@ void walk(QAccessibleInterface *root, QList<Node> &nodes)
 QList<Node> tree(QWidget *window)
 {
     QAccessibleInterface *root = QAccessible::queryAccessibleInterface(window);
-    QList<Node> nodes {{root->text(QAccessible::Name), root->role()}};
+    QList<Node> nodes{{root->text(QAccessible::Name), root->role()}};
     walk(root, nodes);
     return nodes;
 }

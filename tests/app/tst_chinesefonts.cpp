@@ -161,8 +161,7 @@ private slots:
             seen += u" %1"_s.arg(solid);
             solidRows += 2 * solid >= ink.width();
         }
-        QVERIFY2(solidRows >= strokes,
-                 qPrintable(u"full pixels per row of %1 wide ink:"_s.arg(ink.width()) + seen));
+        QVERIFY2(solidRows >= strokes, qPrintable(u"full pixels per row of %1 wide ink:"_s.arg(ink.width()) + seen));
     }
 };
 

@@ -84,7 +84,7 @@ void ControlSkinTest::leavesThePopupAlone()
 {
     SkinPieceArray pieces;
     NotificationPopup notificationPopup(pieces);
-    const PopupRequest request {texts().popupTitle, texts().completionBody, 10000};
+    const PopupRequest request{texts().popupTitle, texts().completionBody, 10000};
     notificationPopup.showNotification(request);
     QVERIFY(notificationPopup.popup());
     const QImage plain = notificationPopup.popup()->grab().toImage();

@@ -5,25 +5,25 @@
 #include "Dialogs.h"
 #include "Gbk.h"
 #include "Texts.h"
+#include "WhenShown.h"
 #include "WorkLog.h"
 #include "WorkLogView.h"
-#include "WhenShown.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
-#include <QFontDatabase>
-#include <QLabel>
 #include <QFileSystemModel>
+#include <QFontDatabase>
 #include <QHeaderView>
-#include <QSignalSpy>
-#include <QTreeView>
+#include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QTranslator>
+#include <QTreeView>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -63,8 +63,7 @@ class BoxLogView final : public WorkLogView
 public:
     explicit BoxLogView(QString path)
         : m_path(std::move(path))
-    {
-    }
+    { }
     QByteArray logText() const override { return "log"; }
     void setLogText(const QByteArray &) override { }
     bool askQuestion(const QByteArray &, const QByteArray &) override { return false; }
@@ -250,7 +249,7 @@ void DialogsTest::saveDialogOpensInTheDocumentsFolder()
     QCOMPARE(chosen.value_or(u"<chosen>"_s), u"<chosen>"_s);
     QCOMPARE(opened, QDir::cleanPath(homeDir.filePath(expected)));
     if (exportedBefore)
-        QCOMPARE(proposed, QStringList {lastPath});
+        QCOMPARE(proposed, QStringList{lastPath});
 }
 
 void DialogsTest::replacingAsksFirstEvenForADanglingLink_data()
@@ -334,12 +333,13 @@ void DialogsTest::failureBoxForALongPathFitsTheScreen()
     BoxLogView view(path);
     WorkLog(view).exportLog();
 
-    QVERIFY2(available.contains(frame), qPrintable(u"box %1,%2 %3x%4 on a screen of %5x%6"_s.arg(frame.x())
-                                                       .arg(frame.y())
-                                                       .arg(frame.width())
-                                                       .arg(frame.height())
-                                                       .arg(available.width())
-                                                       .arg(available.height())));
+    QVERIFY2(available.contains(frame),
+             qPrintable(u"box %1,%2 %3x%4 on a screen of %5x%6"_s.arg(frame.x())
+                            .arg(frame.y())
+                            .arg(frame.width())
+                            .arg(frame.height())
+                            .arg(available.width())
+                            .arg(available.height())));
     QVERIFY(available.contains(ok));
     // What matters most stays readable: the failure, the start and the end
     // of the path, and the cause.
@@ -385,7 +385,7 @@ void DialogsTest::saveDialogReadsInChineseAndInFull()
         auto *view = dialog->findChild<QTreeView *>(u"treeView"_s);
         auto *files = dialog->findChild<QFileSystemModel *>();
         QSignalSpy loaded(files, &QFileSystemModel::directoryLoaded);
-        while (!loaded.contains(QVariantList {documents.path()}) && loaded.wait(20000)) { }
+        while (!loaded.contains(QVariantList{documents.path()}) && loaded.wait(20000)) { }
         const QAbstractItemModel *shown = view->model();
         for (int column = 0; column < 4; ++column) {
             headers << shown->headerData(column, Qt::Horizontal).toString();
@@ -405,7 +405,7 @@ void DialogsTest::saveDialogReadsInChineseAndInFull()
     });
     Dialogs::askSavePath(QString());
 
-    QCOMPARE(headers, (QStringList {u"名称"_s, u"体积"_s, u"类型"_s, u"修改日期"_s}));
+    QCOMPARE(headers, (QStringList{u"名称"_s, u"体积"_s, u"类型"_s, u"修改日期"_s}));
     QCOMPARE(row.value(0), name);
     QCOMPARE(row.value(1), size);
     if (!type.isEmpty())
@@ -453,9 +453,8 @@ void DialogsTest::boxBreaksTextOnlyWhereTheTextDoes_data()
 {
     QTest::addColumn<QByteArray>("text");
     QTest::newRow("overtime message") << texts().overtimeMessage;
-    QTest::newRow("failure with a short path")
-        << texts().exportFailed + "/home/someone/log.txt" + texts().lineBreak + texts().failureCausePrefix
-               + texts().causeNoPermission;
+    QTest::newRow("failure with a short path") << texts().exportFailed + "/home/someone/log.txt" + texts().lineBreak
+            + texts().failureCausePrefix + texts().causeNoPermission;
     // Wider than half the screen, where Qt starts breaking lines.
     QTest::newRow("one long line") << Gbk::fromUnicode(QString(46, u'长') + u"的。"_s);
 }

@@ -23,7 +23,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-
 // The ways text gets into an entry besides setText().
 enum class Way { Insert, Paste, Typing, InputMethod, Drop };
 
@@ -43,9 +42,7 @@ const char *nameOf(Way way)
 void putIn(QLineEdit *entry, Way way, const QString &text)
 {
     switch (way) {
-    case Way::Insert:
-        entry->insert(text);
-        break;
+    case Way::Insert: entry->insert(text); break;
     case Way::Paste: // Ctrl+V and the context menu's Paste both end in paste()
         QGuiApplication::clipboard()->setText(text);
         QTest::keySequence(entry, QKeySequence::Paste);
@@ -233,8 +230,8 @@ void EntriesTest::periodReadsOneLineFromTheEntries_data()
     QTest::addColumn<QString>("contentLine");
     QTest::newRow("entry-like second line")
         << u"1"_s << u"整理资料\r\n2015年3月7日9时5分7秒 结束工作！"_s << u"倒计时： 01 ：00"_s << u"整理资料"_s;
-    QTest::newRow("empty first line") << u"1\n0"_s << u"\r\n 任务总耗时： 25 分 00 秒！！"_s
-                                      << u"倒计时： 01 ：00"_s << QString();
+    QTest::newRow("empty first line") << u"1\n0"_s << u"\r\n 任务总耗时： 25 分 00 秒！！"_s << u"倒计时： 01 ：00"_s
+                                      << QString();
     QTest::newRow("40,000 characters") << u"25"_s << QString(40000, u'字') << u"倒计时： 25 ：00"_s
                                        << QString(40000, u'字');
 }
@@ -252,8 +249,9 @@ void EntriesTest::periodReadsOneLineFromTheEntries()
     QTest::mouseClick(w.startButton, Qt::LeftButton);
 
     QCOMPARE(w.display->text(), display);
-    QCOMPARE(w.log->gbkText(), texts().initialLog + Gbk::fromUnicode(u"\r\n2015年3月7日9时5分7秒 开始工作！")
-                 + texts().contentPrefix + Gbk::fromUnicode(contentLine));
+    QCOMPARE(w.log->gbkText(),
+             texts().initialLog + Gbk::fromUnicode(u"\r\n2015年3月7日9时5分7秒 开始工作！") + texts().contentPrefix
+                 + Gbk::fromUnicode(contentLine));
 }
 
 QTEST_MAIN(EntriesTest)

@@ -71,8 +71,9 @@ void KeyboardTest::tabWalksEveryControl()
 {
     QFETCH(Qt::KeyboardModifiers, modifiers);
     MainWindow &w = *m_window;
-    QList<QWidget *> expected {w.reminderOption, w.overtimeOption, w.contentEntry, w.startButton, w.endButton,
-                               w.pauseButton,    w.log,            w.clearButton,  w.exportButton, w.minutesEntry};
+    QList<QWidget *> expected{w.reminderOption, w.overtimeOption, w.contentEntry, w.startButton,
+                              w.endButton,      w.pauseButton,    w.log,          w.clearButton,
+                              w.exportButton,   w.minutesEntry};
     if (modifiers & Qt::ShiftModifier) {
         std::reverse(expected.begin(), expected.end());
         expected.append(expected.takeFirst()); // from the minutes entry back to it
@@ -126,8 +127,9 @@ void KeyboardTest::focusIsMarked()
     QFETCH(int, tabs);
     QFETCH(QString, control);
     MainWindow &w = *m_window;
-    const QHash<QString, QWidget *> controls {
-        {u"reminderOption"_s, w.reminderOption}, {u"startButton"_s, w.startButton}, {u"exportButton"_s, w.exportButton}};
+    const QHash<QString, QWidget *> controls{{u"reminderOption"_s, w.reminderOption},
+                                             {u"startButton"_s, w.startButton},
+                                             {u"exportButton"_s, w.exportButton}};
     QWidget *target = controls.value(control);
     applyControlSkin(ColourScheme::OliveGreen);
 

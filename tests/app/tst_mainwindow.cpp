@@ -28,7 +28,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-
 // Types text as key events carrying it, Chinese and emoji included.
 void typeText(QWidget *widget, const QString &text)
 {
@@ -212,7 +211,8 @@ void MainWindowTest::exportWritesWhatTheUserTypedAndLaterEntries()
 
     QFile file(dir.filePath(u"worklog.txt"_s));
     QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.readAll(), texts().initialLog + Gbk::fromUnicode(u"手写\r\nnote 😀")
+    QCOMPARE(file.readAll(),
+             texts().initialLog + Gbk::fromUnicode(u"手写\r\nnote 😀")
                  + Gbk::fromUnicode(u"\r\n2015年3月7日9时5分7秒 开始工作！\r\n 工作内容："));
 
     // The second Export proposes the first one's file.

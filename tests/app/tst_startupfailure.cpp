@@ -20,16 +20,14 @@ void StartupFailureTest::endsWithOneLine_data()
     QTest::addColumn<QStringList>("environment"); // NAME=VALUE, or NAME alone to unset it
     QTest::addColumn<QString>("line");
 
-    QTest::newRow("no display")
-        << QStringList{u"DISPLAY"_s, u"WAYLAND_DISPLAY"_s, u"QT_QPA_PLATFORM"_s}
-        << u"程序无法启动：没有图形显示（DISPLAY 和 WAYLAND_DISPLAY 均未设置）"_s;
+    QTest::newRow("no display") << QStringList{u"DISPLAY"_s, u"WAYLAND_DISPLAY"_s, u"QT_QPA_PLATFORM"_s}
+                                << u"程序无法启动：没有图形显示（DISPLAY 和 WAYLAND_DISPLAY 均未设置）"_s;
     // A display number nobody serves: no socket, no lock file.
     QTest::newRow("display not answering")
         << QStringList{u"DISPLAY=:9876"_s, u"WAYLAND_DISPLAY"_s, u"QT_QPA_PLATFORM"_s}
         << u"程序无法启动：无法连接到显示 :9876"_s;
-    QTest::newRow("platform plugin missing")
-        << QStringList{u"QT_QPA_PLATFORM=no-such-platform"_s}
-        << u"程序无法启动：图形平台插件 no-such-platform 无法启动"_s;
+    QTest::newRow("platform plugin missing") << QStringList{u"QT_QPA_PLATFORM=no-such-platform"_s}
+                                             << u"程序无法启动：图形平台插件 no-such-platform 无法启动"_s;
 }
 
 void StartupFailureTest::endsWithOneLine()

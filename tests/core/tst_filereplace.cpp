@@ -64,8 +64,12 @@ bool writeFile(const QString &path, const QByteArray &bytes)
 QString identityOf(const QString &path)
 {
     const QByteArray name = nameOf(path);
-    struct stat named {};
-    struct stat file {};
+    struct stat named
+    {
+    };
+    struct stat file
+    {
+    };
     if (::lstat(name.constData(), &named) != 0 || ::stat(name.constData(), &file) != 0)
         return u"<missing>"_s;
     QString text = u"%1 mode=%2 owner=%3:%4 links=%5"_s.arg(S_ISLNK(named.st_mode) ? u"link"_s : u"file"_s)
@@ -122,7 +126,7 @@ public:
     }
 
 private:
-    rlimit m_saved {};
+    rlimit m_saved{};
     void (*m_savedHandler)(int) = nullptr;
 };
 
@@ -257,8 +261,7 @@ QString FileReplaceTest::setUp(const QString &kind, Target &target)
         target.names.append(path(u"source.txt"_s));
         if (!writeFile(target.names[1], oldContent))
             return systemError("write");
-        if (::mount(nameOf(target.names[1]).constData(), nameOf(target.path).constData(), nullptr, MS_BIND,
-                    nullptr)
+        if (::mount(nameOf(target.names[1]).constData(), nameOf(target.path).constData(), nullptr, MS_BIND, nullptr)
             != 0)
             return systemError("bind mounts are refused here");
         m_mounts.append(target.path);
@@ -284,8 +287,9 @@ QString FileReplaceTest::setUp(const QString &kind, Target &target)
 QString FileReplaceTest::whyNobodyCannotRun() const
 {
     QProcess child;
-    child.start(u"setpriv"_s, {u"--reuid=65534"_s, u"--regid=65534"_s, u"--clear-groups"_s,
-                               QCoreApplication::applicationFilePath(), u"--reach"_s, m_dir->path()});
+    child.start(u"setpriv"_s,
+                {u"--reuid=65534"_s, u"--regid=65534"_s, u"--clear-groups"_s, QCoreApplication::applicationFilePath(),
+                 u"--reach"_s, m_dir->path()});
     if (child.waitForFinished(-1) && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0)
         return {};
     return u"nobody cannot run %1 or reach %2"_s.arg(QCoreApplication::applicationFilePath(), m_dir->path());
@@ -300,8 +304,8 @@ int FileReplaceTest::replace(const Target &target, const QByteArray &bytes)
     QProcess child;
     child.setProcessChannelMode(QProcess::ForwardedChannels);
     child.start(u"setpriv"_s,
-                {u"--reuid=65534"_s, u"--regid=65534"_s, u"--clear-groups"_s,
-                 QCoreApplication::applicationFilePath(), u"--replace"_s, target.path, QString::fromLatin1(bytes)});
+                {u"--reuid=65534"_s, u"--regid=65534"_s, u"--clear-groups"_s, QCoreApplication::applicationFilePath(),
+                 u"--replace"_s, target.path, QString::fromLatin1(bytes)});
     if (!child.waitForFinished(-1) || child.exitStatus() != QProcess::NormalExit)
         return -1;
     return child.exitCode();
@@ -410,7 +414,7 @@ void FileReplaceTest::leavesWhatIsNotARegularFileUntouched()
     } else if (kind == u"folder") {
         made = ::mkdir(node.constData(), 0755);
     } else {
-        sockaddr_un address {};
+        sockaddr_un address{};
         address.sun_family = AF_UNIX;
         if (size_t(node.size()) >= sizeof address.sun_path)
             QSKIP("the scratch folder's path is too long for a socket address");
@@ -434,12 +438,16 @@ void FileReplaceTest::leavesWhatIsNotARegularFileUntouched()
                                 IN_MODIFY | IN_CLOSE_WRITE | IN_ATTRIB | IN_CREATE | IN_DELETE | IN_MOVED_FROM
                                     | IN_MOVED_TO)
             >= 0);
-    struct stat before {};
+    struct stat before
+    {
+    };
     QVERIFY(::lstat(node.constData(), &before) == 0);
 
     QCOMPARE(replaceFileContent(target, newContent), FileWriteResult::NotRegularFile);
 
-    struct stat after {};
+    struct stat after
+    {
+    };
     QVERIFY(::lstat(node.constData(), &after) == 0);
     QCOMPARE(after.st_mode, before.st_mode);
     QCOMPARE(after.st_ino, before.st_ino);
@@ -474,7 +482,7 @@ void FileReplaceTest::refusesWhatTheUserMayNotWrite()
         QSKIP(qPrintable(reason));
     const QString folder = path(u"folder"_s);
     QVERIFY(QDir().mkdir(folder));
-    Target target {folder + u"/target.txt"_s, {}, true};
+    Target target{folder + u"/target.txt"_s, {}, true};
     if (kind == u"read-only") {
         // The folder is nobody's: renaming over the file would work, a
         // direct write would not.
@@ -535,7 +543,7 @@ void FileReplaceTest::createsANewFile()
     QCOMPARE(result, FileWriteResult::DiskFull);
     // Nothing half-written stays: a new name is gone again; a file made
     // through a link, which only the link names, is left empty.
-    QStringList expected = danglingLink ? QStringList {file, target} : QStringList {};
+    QStringList expected = danglingLink ? QStringList{file, target} : QStringList{};
     expected.sort();
     QCOMPARE(namesUnder(m_dir->path()), expected);
     if (danglingLink)

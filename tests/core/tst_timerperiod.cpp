@@ -34,8 +34,7 @@ void TestTimerPeriod::setPeriod_data()
     QTest::newRow("stopped, a negative period leaves it stopped") << 0 << -1 << 0 << false;
     QTest::newRow("running, 0 stops it") << minute << 0 << 0 << false;
     QTest::newRow("running, a negative period stops it") << minute << -minute << 0 << false;
-    QTest::newRow("running, the lowest int stops it")
-        << minute << std::numeric_limits<int>::min() << 0 << false;
+    QTest::newRow("running, the lowest int stops it") << minute << std::numeric_limits<int>::min() << 0 << false;
     QTest::newRow("running, its own period keeps its rhythm") << minute << minute << minute << false;
     QTest::newRow("running, a shorter period restarts it") << minute << 1000 << 1000 << true;
     QTest::newRow("running, a longer period restarts it") << minute << 2 * minute << 2 * minute << true;

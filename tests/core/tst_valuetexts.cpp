@@ -148,7 +148,9 @@ void ValueTextsTest::textToInteger_data()
     QTest::newRow("star is no digit") << gbk(u"★5") << 0;
     QTest::newRow("other Chinese first") << gbk(u"五25") << 0;
     QTest::newRow("lone lead byte at the end") << QByteArray("12\xA3") << 12;
-    QTest::newRow("lead byte swallows a digit") << QByteArray("\xA3" "12") << 0;
+    QTest::newRow("lead byte swallows a digit") << QByteArray("\xA3"
+                                                              "12")
+                                                << 0;
     QTest::newRow("int32 max") << QByteArray("2147483647") << std::numeric_limits<qint32>::max();
     QTest::newRow("int32 min") << QByteArray("-2147483648") << std::numeric_limits<qint32>::min();
     QTest::newRow("2^31 saturates") << QByteArray("2147483648") << std::numeric_limits<qint32>::max();

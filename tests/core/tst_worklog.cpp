@@ -43,10 +43,7 @@ public:
             whileDialogOpen();
         return savePath;
     }
-    void showMessage(const QByteArray &text, const QByteArray &caption) override
-    {
-        messages.append({text, caption});
-    }
+    void showMessage(const QByteArray &text, const QByteArray &caption) override { messages.append({text, caption}); }
 
     QByteArray log = texts().initialLog;
     bool answerOk = false;
@@ -90,7 +87,7 @@ public:
     }
 
 private:
-    rlimit m_saved {};
+    rlimit m_saved{};
     void (*m_savedHandler)(int) = nullptr;
 };
 
@@ -215,8 +212,8 @@ void WorkLogTest::failedExportKeepsTheOldFile_data()
     QTest::newRow("folder vanished") << u"gone/log.txt"_s << false << u"文件夹不存在。"_s;
     QTest::newRow("a file where a folder should be") << u"file/log.txt"_s << false << u"文件夹不存在。"_s;
     QTest::newRow("target is a folder") << u"folder"_s << false << u"目标不是普通文件。"_s;
-    QTest::newRow("name longer than the platform allows") << QString(300, u'a') + u".txt"_s << false
-                                                          << u"文件名过长。"_s;
+    QTest::newRow("name longer than the platform allows")
+        << QString(300, u'a') + u".txt"_s << false << u"文件名过长。"_s;
     QTest::newRow("folder outside GBK vanished") << u"记录😀/log.txt"_s << false << u"文件夹不存在。"_s;
     QTest::newRow("link that loops") << u"loop"_s << false << u"写入文件时出错。"_s;
 }

@@ -10,7 +10,6 @@
 
 using Lines = QList<QByteArray>;
 
-
 class TestBodyWidth : public QObject
 {
     Q_OBJECT
@@ -32,22 +31,18 @@ void TestBodyWidth::bodyLines_data()
     QTest::newRow("empty") << QByteArray() << Lines{};
     QTest::newRow("only an opening and a closing tag") << QByteArray("<b></b>") << Lines{};
     QTest::newRow("tags around text") << gbk(u"<B>粗</b>体") << Lines{gbk(u"粗体")};
-    QTest::newRow("tag across a line break")
-        << QByteArray("ab<c\r\nd>ef") << Lines{QByteArray("abef")};
+    QTest::newRow("tag across a line break") << QByteArray("ab<c\r\nd>ef") << Lines{QByteArray("abef")};
     QTest::newRow("nested opening bracket ends at the first closing one")
         << QByteArray("<a<b>c>") << Lines{QByteArray("c>")};
     QTest::newRow("unclosed opening bracket stays")
         << QByteArray("ab<cd\r\nef") << Lines{QByteArray("ab<cd"), QByteArray("ef")};
-    QTest::newRow("closing bracket without an opening one stays")
-        << QByteArray("ab>cd") << Lines{QByteArray("ab>cd")};
+    QTest::newRow("closing bracket without an opening one stays") << QByteArray("ab>cd") << Lines{QByteArray("ab>cd")};
     QTest::newRow("message link") << gbk(u"请<a href=\"关闭\">关闭</a>") << Lines{gbk(u"请关闭")};
-    QTest::newRow("trailing CR LF adds no line")
-        << QByteArray("abc\r\n") << Lines{QByteArray("abc")};
+    QTest::newRow("trailing CR LF adds no line") << QByteArray("abc\r\n") << Lines{QByteArray("abc")};
     QTest::newRow("only CR LF is one empty line") << QByteArray("\r\n") << Lines{QByteArray()};
     QTest::newRow("leading and adjacent CR LF give empty lines")
         << QByteArray("\r\na\r\n\r\nb") << Lines{QByteArray(), "a", QByteArray(), "b"};
-    QTest::newRow("lone CR and lone LF stay in their line")
-        << QByteArray("a\rb\nc") << Lines{QByteArray("a\rb\nc")};
+    QTest::newRow("lone CR and lone LF stay in their line") << QByteArray("a\rb\nc") << Lines{QByteArray("a\rb\nc")};
     // 0x81 starts a two-byte character that takes the CR with it, so the LF
     // after it is no separator.
     QTest::newRow("CR LF split by a character boundary is no separator")

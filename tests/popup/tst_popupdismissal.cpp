@@ -24,7 +24,6 @@
 using namespace std::chrono_literals;
 using namespace Qt::Literals::StringLiterals;
 
-
 static PopupRequest requestFor(const QByteArray &body, int displayMs = notificationDisplayMs)
 {
     return {texts().popupTitle, body, displayMs};
@@ -244,8 +243,8 @@ void TestPopupDismissal::requestDuringFadeRefillsAndFadeGoesOn()
         if (stepOf(opacity) == 11)
             m_notificationPopup->showNotification(requestFor(texts().reminderBody));
         if (opacity == 0)
-            refilledAtLastStep = popup->bodyBox()->text().contains(
-                Gbk::toUnicode(bodyLines(texts().reminderBody).at(2)));
+            refilledAtLastStep
+                = popup->bodyBox()->text().contains(Gbk::toUnicode(bodyLines(texts().reminderBody).at(2)));
     });
 
     m_notificationPopup->fadeOutPopup();

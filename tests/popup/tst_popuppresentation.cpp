@@ -52,7 +52,6 @@ static QList<std::pair<int, int>> inkRuns(const QImage &image)
     return runs;
 }
 
-
 static PopupRequest requestFor(const QByteArray &body)
 {
     return {texts().popupTitle, body, notificationDisplayMs};
@@ -75,9 +74,9 @@ static QRegion windowWithoutKeyedCorners(QSize size)
     const int r = size.width() - 1;
     const int b = size.height() - 1;
     QRegion region(QRect(QPoint(0, 0), size));
-    for (const QPoint p : {QPoint(0, 0), QPoint(1, 0), QPoint(0, 1), QPoint(r, 0), QPoint(r - 1, 0),
-                           QPoint(r, 1), QPoint(0, b), QPoint(0, b - 1), QPoint(1, b), QPoint(r, b),
-                           QPoint(r, b - 1), QPoint(r - 1, b)})
+    for (const QPoint p :
+         {QPoint(0, 0), QPoint(1, 0), QPoint(0, 1), QPoint(r, 0), QPoint(r - 1, 0), QPoint(r, 1), QPoint(0, b),
+          QPoint(0, b - 1), QPoint(1, b), QPoint(r, b), QPoint(r, b - 1), QPoint(r - 1, b)})
         region -= QRect(p, QSize(1, 1));
     return region;
 }
@@ -186,9 +185,9 @@ void TestPopupPresentation::layout()
     QCOMPARE(popup->titleLabel()->geometry(), QRect(5, 5, qMax(0, width - 50), 16));
     QCOMPARE(popup->closeButton()->geometry(), QRect(width - 31, 2, 30, 18));
     // The body box draws in the font it was measured in: no line is clipped.
-    QVERIFY2(popup->bodyBox()->sizeHint().width() <= bodyWidth,
-             qPrintable(QStringLiteral("drawn %1, measured %2")
-                            .arg(popup->bodyBox()->sizeHint().width()).arg(bodyWidth)));
+    QVERIFY2(
+        popup->bodyBox()->sizeHint().width() <= bodyWidth,
+        qPrintable(QStringLiteral("drawn %1, measured %2").arg(popup->bodyBox()->sizeHint().width()).arg(bodyWidth)));
     // Nor is the last line cut off at the bottom.
     QVERIFY2(popup->bodyBox()->sizeHint().height() <= 120,
              qPrintable(QStringLiteral("drawn %1 pixels high").arg(popup->bodyBox()->sizeHint().height())));
@@ -228,9 +227,8 @@ void TestPopupPresentation::grabShowsSkin_data()
     QTest::addColumn<QPoint>("at"); // negative coordinates count from the right or bottom
     QTest::addColumn<QRgb>("colour");
 
-    const auto row = [](const char *name, QPoint at, QRgb colour) {
-        QTest::newRow(name) << at << (0xFF000000 | colour);
-    };
+    const auto row
+        = [](const char *name, QPoint at, QRgb colour) { QTest::newRow(name) << at << (0xFF000000 | colour); };
     row("top border, first column of the picture", {8, 0}, 0x1D465B);
     row("top border", {10, 0}, 0x1D475B);
     row("light line under the border", {10, 1}, 0x7BBDDB);
@@ -270,8 +268,7 @@ void TestPopupPresentation::grabShowsSkin()
     PopupWindow *popup = m_notificationPopup->popup();
     const QImage image = popup->grab().toImage();
     QCOMPARE(image.size(), popup->size());
-    const QPoint pixel(at.x() < 0 ? image.width() + at.x() : at.x(),
-                       at.y() < 0 ? image.height() + at.y() : at.y());
+    const QPoint pixel(at.x() < 0 ? image.width() + at.x() : at.x(), at.y() < 0 ? image.height() + at.y() : at.y());
     QCOMPARE(QColor(image.pixel(pixel)), QColor(colour));
 }
 
@@ -329,7 +326,10 @@ void TestPopupPresentation::everyBodyLineDrawnInItsBand()
         const int bandBottom = bandTop + bodyLinePitch - 1;
         QVERIFY2(runs[i].first >= bandTop && runs[i].second <= bandBottom,
                  qPrintable(QStringLiteral("line %1 belongs in rows %2-%3; ink in rows")
-                                .arg(inkedLines[i]).arg(bandTop).arg(bandBottom) + seen));
+                                .arg(inkedLines[i])
+                                .arg(bandTop)
+                                .arg(bandBottom)
+                            + seen));
     }
     QVERIFY2(runs.last().second < box.height() - 2, qPrintable(QStringLiteral("ink in rows") + seen));
     for (const auto &[first, last] : runs)
@@ -395,8 +395,7 @@ void TestPopupPresentation::secondRequestRefillsShownPopup()
     const int widthBefore = popup->width();
     QWidget *oldTopEdge = popup->control(m_pieces[2]);
     const QRect oldTopEdgePlace = oldTopEdge->geometry();
-    for (QWidget *control : {static_cast<QWidget *>(popup->bodyBox()),
-                             static_cast<QWidget *>(popup->titleLabel()),
+    for (QWidget *control : {static_cast<QWidget *>(popup->bodyBox()), static_cast<QWidget *>(popup->titleLabel()),
                              static_cast<QWidget *>(popup->closeButton())})
         QVERIFY(popup->children().indexOf(oldTopEdge) < popup->children().indexOf(control));
 

@@ -73,9 +73,8 @@ ScenarioTest::Result ScenarioTest::runProcess(const QString &program, const QStr
     process.closeWriteChannel();
     if (!process.waitForFinished(60000))
         return {};
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            process.readAllStandardOutput(), process.readAllStandardError(),
-            QDir(workDir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System)};
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, process.readAllStandardOutput(),
+            process.readAllStandardError(), QDir(workDir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System)};
 }
 
 // The suite is also run under a zone with summer time (see CMakeLists.txt);
@@ -168,10 +167,8 @@ void ScenarioTest::readsInputWithoutASizeToTheEnd()
     scenarioFile.write(scenario);
     scenarioFile.close();
 
-    const Result result = runProcess(u"bash"_s,
-                                     {u"-c"_s, script, u"bash"_s, QString::fromUtf8(SCENARIO_RUNNER),
-                                      scenarioFile.fileName()},
-                                     {});
+    const Result result = runProcess(
+        u"bash"_s, {u"-c"_s, script, u"bash"_s, QString::fromUtf8(SCENARIO_RUNNER), scenarioFile.fileName()}, {});
     QCOMPARE(result.errors, QByteArray());
     QCOMPARE(result.output, expected.readAll());
     QCOMPARE(result.exitCode, 0);
@@ -232,7 +229,7 @@ void ScenarioTest::exportPathWithANulIsRefused()
         QCOMPARE(result.exitCode, 1);
     } else {
         QCOMPARE(result.output, u"message 信息： | 恭喜，保存成功！\n"_s.toUtf8());
-        QCOMPARE(result.files, QStringList {QString::fromUtf8(path)});
+        QCOMPARE(result.files, QStringList{QString::fromUtf8(path)});
         QCOMPARE(result.exitCode, 0);
     }
 }

@@ -46,7 +46,6 @@ QString soakScenario()
     return scenario + u"show\n"_s;
 }
 
-
 // Every line a log can hold after its header; the date-time is captured.
 const QRegularExpression dateTimeLine(
     u"^(\\d{4})年(\\d{1,2})月(\\d{1,2})日(?:(\\d{1,2})时(?:(\\d{1,2})分(?:(\\d{1,2})秒)?)?)? (开始|结束|暂停|恢复)工作！$"_s);
@@ -108,8 +107,9 @@ void SoakTest::eightHoursLeaveAWellFormedLog()
             bytes.chop(1);
         const QString line = Gbk::toUnicode(bytes);
         if (const QRegularExpressionMatch match = dateTimeLine.match(line); match.hasMatch()) {
-            const QDateTime when(QDate(match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt()),
-                                 QTime(match.captured(4).toInt(), match.captured(5).toInt(), match.captured(6).toInt()));
+            const QDateTime when(
+                QDate(match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt()),
+                QTime(match.captured(4).toInt(), match.captured(5).toInt(), match.captured(6).toInt()));
             QVERIFY2(!previous.isValid() || previous <= when, qPrintable(line));
             previous = when;
             if (match.captured(7) == u"开始"_s) {

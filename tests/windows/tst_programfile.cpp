@@ -121,8 +121,8 @@ void ProgramFileTest::versionNumbers()
     QCOMPARE(fixed->dwFileType, DWORD(VFT_APP));
 
     DWORD *translation = nullptr;
-    QVERIFY(VerQueryValueW(m_versionInfo.data(), L"\\VarFileInfo\\Translation",
-                           reinterpret_cast<void **>(&translation), &length));
+    QVERIFY(VerQueryValueW(m_versionInfo.data(), L"\\VarFileInfo\\Translation", reinterpret_cast<void **>(&translation),
+                           &length));
     QCOMPARE(length, UINT(4));
     QCOMPARE(LOWORD(*translation), WORD(0x0804));
     QCOMPARE(HIWORD(*translation), WORD(1200));

@@ -36,7 +36,7 @@ int main(int argc, char *argv[])
 
     // Where the popup is, for whoever takes a picture of it.
     const QRect where = notificationPopup.popup()->geometry();
-    QTextStream(stdout) << "popup " << where.x() << ' ' << where.y() << ' ' << where.width() << ' '
-                        << where.height() << Qt::endl;
+    QTextStream(stdout) << "popup " << where.x() << ' ' << where.y() << ' ' << where.width() << ' ' << where.height()
+                        << Qt::endl;
     return app.exec();
 }

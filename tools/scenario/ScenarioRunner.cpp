@@ -64,8 +64,7 @@ ScenarioRunner::ScenarioRunner(LineSink sink)
     , m_window(m_clock, [this](const QString &line) { report(line); })
     , m_workPeriod(m_window, m_clock)
     , m_workLog(m_window)
-{
-}
+{ }
 
 void ScenarioRunner::report(const QString &line) const
 {
@@ -133,12 +132,10 @@ bool ScenarioRunner::click(QStringView what)
     } else if (what == u"clear ok" || what == u"clear cancel") {
         m_window.setNextQuestionAnswer(what == u"clear ok");
         m_workLog.clearLog();
-    } else if (const auto path = argumentOf(what, u"export");
-               path && !path->isEmpty() && !path->contains(u'\0')) {
+    } else if (const auto path = argumentOf(what, u"export"); path && !path->isEmpty() && !path->contains(u'\0')) {
         // Refused with a NUL in the path: the system would take the file
         // name up to it and write a file of another name.
-        m_window.setNextSavePath(*path == u"cancel" ? std::nullopt
-                                                    : std::optional(path->toString()));
+        m_window.setNextSavePath(*path == u"cancel" ? std::nullopt : std::optional(path->toString()));
         m_workLog.exportLog();
     } else {
         return false;
@@ -159,8 +156,7 @@ bool ScenarioRunner::run(QStringView seconds)
     const QRegularExpressionMatch match = decimal.match(seconds.toString());
     if (!match.hasMatch())
         return false;
-    const qint64 ms = match.capturedView(1).toLongLong() * 1000
-        + match.captured(2).leftJustified(3, u'0').toLongLong();
+    const qint64 ms = match.capturedView(1).toLongLong() * 1000 + match.captured(2).leftJustified(3, u'0').toLongLong();
     if (ms > longestRunMs)
         return false;
     deliverTimerEventsUntil(m_clock.elapsedMs() + ms);
@@ -198,9 +194,7 @@ void ScenarioRunner::showSnapshot()
     const auto ticked = [](bool on) { return on ? u"ticked"_s : u"unticked"_s; };
     const WorkPeriodState &state = m_workPeriod.state();
     const ReminderState &reminder = m_workPeriod.reminderState();
-    const QString startTime = state.startTime.isNull()
-        ? u"none"_s
-        : state.startTime.toString(u"yyyy-MM-dd HH:mm:ss"_s);
+    const QString startTime = state.startTime.isNull() ? u"none"_s : state.startTime.toString(u"yyyy-MM-dd HH:mm:ss"_s);
 
     report(u"= display: "_s + escapedText(m_window.displayText()));
     report(u"= start: "_s + enabled(m_window.startDisabled()));
@@ -209,11 +203,11 @@ void ScenarioRunner::showSnapshot()
     report(u"= overtime: "_s + ticked(m_window.overtimeOptionTicked()));
     report(u"= countdown-timer: "_s + QString::number(m_window.countdownTimer().period()));
     report(u"= reminder-timer: "_s + QString::number(m_window.reminderTimer().period()));
-    report(u"= state: startTime=%1 totalSeconds=%2 elapsedTicks=%3 reminderTicks=%4 reminderThreshold=%5"_s
-               .arg(startTime)
-               .arg(state.totalSeconds)
-               .arg(state.elapsedTicks)
-               .arg(reminder.reminderTicks)
-               .arg(reminder.reminderThreshold));
+    report(
+        u"= state: startTime=%1 totalSeconds=%2 elapsedTicks=%3 reminderTicks=%4 reminderThreshold=%5"_s.arg(startTime)
+            .arg(state.totalSeconds)
+            .arg(state.elapsedTicks)
+            .arg(reminder.reminderTicks)
+            .arg(reminder.reminderThreshold));
     report(u"= log: "_s + escapedText(m_window.logText()));
 }

@@ -12,11 +12,8 @@ public:
     void setPeriod(int milliseconds, qint64 now)
     {
         switch (TimerPeriod::change(m_period, milliseconds)) {
-        case TimerPeriod::Change::none:
-            break;
-        case TimerPeriod::Change::stop:
-            m_period = 0;
-            break;
+        case TimerPeriod::Change::none: break;
+        case TimerPeriod::Change::stop: m_period = 0; break;
         case TimerPeriod::Change::restart:
             m_period = milliseconds;
             m_due = now + milliseconds;

@@ -34,8 +34,7 @@ SimulatedWindow::SimulatedWindow(const VirtualClock &clock, LineSink sink)
     , m_minutes(texts().initialMinutes)
     , m_display(texts().resetDisplay)
     , m_log(texts().initialLog)
-{
-}
+{ }
 
 void SimulatedWindow::setDisplayText(const QByteArray &text)
 {

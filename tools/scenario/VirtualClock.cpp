@@ -2,8 +2,7 @@
 
 VirtualClock::VirtualClock(const QDateTime &start)
     : m_wallAtStart(start)
-{
-}
+{ }
 
 QDateTime VirtualClock::currentDateTime() const
 {

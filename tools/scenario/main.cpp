@@ -21,8 +21,7 @@ int main(int argc, char **argv)
     if (argc == 2) {
         input.setFileName(QString::fromLocal8Bit(argv[1]));
         if (!input.open(QIODevice::ReadOnly)) {
-            std::fprintf(stderr, "quenvalle-scenario: cannot read %s: %s\n", argv[1],
-                         qPrintable(input.errorString()));
+            std::fprintf(stderr, "quenvalle-scenario: cannot read %s: %s\n", argv[1], qPrintable(input.errorString()));
             return 2;
         }
     } else {

@@ -1,7 +1,7 @@
 #include "ResidentMemory.h"
 
-#include <windows.h>
 #include <psapi.h>
+#include <windows.h>
 
 qint64 residentKilobytes()
 {

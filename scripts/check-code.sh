@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Checks the program's own code with the tools that keep it: clang-tidy
-# (bugprone, performance and the static analyser, see .clang-tidy) and clazy
-# at level 2, over every source file of the program and its tools, with the
-# compile commands of a build folder. Any finding fails the script; a
-# deliberate exception is marked where it stands, with its reason.
+# Checks the code with the tools that keep it: clang-format over every C++
+# file (the style in .clang-format), then clang-tidy (bugprone, performance
+# and the static analyser, see .clang-tidy) and clazy at level 2 over every
+# source file of the program and its tools, with the compile commands of a
+# build folder. Any finding fails the script; a deliberate exception is
+# marked where it stands, with its reason.
 #   check-code.sh [BUILD-FOLDER]      (build when left out)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -11,6 +12,13 @@ build=${1:-build}
 [ -f "$build/compile_commands.json" ] || {
     echo "check-code.sh: no $build/compile_commands.json; configure the build first" >&2
     exit 2
+}
+
+mapfile -t cxx < <(git ls-files '*.cpp' '*.h')
+echo "clang-format: ${#cxx[@]} files"
+clang-format --dry-run --Werror "${cxx[@]}" || {
+    echo "check-code.sh: run clang-format -i on the files above" >&2
+    exit 1
 }
 
 mapfile -t sources < <(git ls-files 'core/*.cpp' 'popup/*.cpp' 'app/*.cpp' 'tools/*.cpp' |

@@ -34,8 +34,8 @@ test=(
     tzdata
     # the fuzz targets: clang with its libFuzzer and sanitizer runtimes
     clang libclang-rt-14-dev
-    # the code checks: clang-tidy and clazy
-    clang-tidy clazy
+    # the code checks: clang-format, clang-tidy and clazy
+    clang-format clang-tidy clazy
 )
 bench=(
     "${test[@]}"

@@ -1,6 +1,7 @@
 // The save dialog and the boxes on their own: answered in advance, or looked
 // at once they are open.
 
+#include "ChineseGuiFont.h"
 #include "ChineseLocale.h"
 #include "Dialogs.h"
 #include "Gbk.h"
@@ -132,6 +133,8 @@ void DialogsTest::initTestCase()
     // under a LANG that is not.
     QVERIFY2(QLocale::system().language() != QLocale::Chinese, "the tests run under LANG=C");
     QVERIFY2(useChineseLocale(m_qtTexts), "Qt's Chinese texts come with qt6-translations-l10n");
+    // And the program's font, in which the boxes measure their text.
+    QApplication::setFont(chineseGuiFont());
 }
 
 void DialogsTest::boxTakesTheAnswerGivenInAdvance_data()

@@ -39,7 +39,10 @@ start_x_session() {
     displayfile=$(mktemp)
     # -displayfd picks a free display number and writes it once it listens;
     # -br keeps the desktop black, so a see-through pixel is easy to tell.
-    Xvfb -displayfd 3 -screen 0 "${width}x${height}x24" -br -nolisten tcp 3>"$displayfile" 2>/dev/null &
+    # No abstract socket (-nolisten local): a client of a server that runs
+    # in another root on the same machine (a chroot, a container) would
+    # otherwise reach this one by its number, or this one's clients it.
+    Xvfb -displayfd 3 -screen 0 "${width}x${height}x24" -br -nolisten tcp -nolisten local 3>"$displayfile" 2>/dev/null &
     session_pids+=($!)
     wait_until 20 test -s "$displayfile" || fail "Xvfb did not start"
     export DISPLAY=":$(head -n1 "$displayfile")"

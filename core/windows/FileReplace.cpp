@@ -201,7 +201,8 @@ std::optional<std::wstring> temporaryFileIn(const std::wstring &folder)
     return std::wstring(name);
 }
 
-bool replaceThroughTemporaryFile(const std::wstring &name, const std::wstring &folder, const QByteArray &bytes)
+bool replaceThroughTemporaryFile(const std::wstring &name, const std::wstring &folder, DWORD attributes,
+                                 const QByteArray &bytes)
 {
     const std::optional<std::wstring> temporary = temporaryFileIn(folder);
     if (!temporary)
@@ -225,6 +226,11 @@ bool replaceThroughTemporaryFile(const std::wstring &name, const std::wstring &f
         removeTemporaryFiles();
         return false;
     }
+    // ReplaceFileW gives the new file the old one's attributes; Wine's does
+    // not, so the temporary file has them before.
+    SetFileAttributesW(temporary->c_str(),
+                       attributes & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE
+                                     | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED));
     if (ReplaceFileW(name.c_str(), temporary->c_str(), backup->c_str(), REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr,
                      nullptr)) {
         DeleteFileW(backup->c_str());
@@ -313,6 +319,11 @@ FileWriteResult replaceFileContent(const QString &path, const QByteArray &bytes)
     BY_HANDLE_FILE_INFORMATION opened {};
     if (!regularFile(file.get(), opened))
         return FileWriteResult::NotRegularFile;
+    // Windows lets nobody write a read-only file, administrators included,
+    // and refuses the open above; a file system that leaves that to Unix
+    // permissions (Wine's, for root) is held to it here.
+    if (opened.dwFileAttributes & FILE_ATTRIBUTE_READONLY)
+        return FileWriteResult::NoPermission;
     // Something else took the name between the two opens.
     if (!symbolicLink && !sameFile(status, opened))
         return FileWriteResult::Failed;
@@ -323,7 +334,7 @@ FileWriteResult replaceFileContent(const QString &path, const QByteArray &bytes)
         // ReplaceFileW opens the file itself and would meet this handle.
         file.close();
         const std::wstring folder = nativeName(QFileInfo(path).absolutePath());
-        if (replaceThroughTemporaryFile(name, folder, bytes))
+        if (replaceThroughTemporaryFile(name, folder, opened.dwFileAttributes, bytes))
             return FileWriteResult::Written;
         file.reset(openForWriting(name, readable));
         if (!file.isOpen())

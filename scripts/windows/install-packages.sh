@@ -29,7 +29,9 @@ if [ ! -e "$src_stamp.sources" ] && [ ! -e "$src_stamp.list" ]; then
     "${as_root[@]}" apt-get update -q
 fi
 
-scripts/install-deps.sh \
+# What building the program needs (cmake, Ninja, the host Qt's tools), and
+# the cross compiler, Wine and the rest of the Windows build and its tests.
+scripts/install-deps.sh run \
     g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 \
     qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libboost-dev \
     dpkg-dev xz-utils \

@@ -21,6 +21,7 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QSysInfo>
 #include <QTest>
 #include <QTimer>
 #include <QTranslator>
@@ -222,6 +223,9 @@ void DialogsTest::saveDialogOpensInTheDocumentsFolder_data()
 
 void DialogsTest::saveDialogOpensInTheDocumentsFolder()
 {
+    if (QSysInfo::kernelType() == u"winnt"_s)
+        QSKIP("Moves the home and documents folders through HOME and XDG_CONFIG_HOME, which Windows does not "
+              "read: it takes them from the shell's known folders");
     QFETCH(bool, documentsExists);
     QFETCH(bool, exportedBefore);
     QFETCH(QString, expected);
@@ -309,6 +313,9 @@ void DialogsTest::failureBoxForALongPathFitsTheScreen_data()
 
 void DialogsTest::failureBoxForALongPathFitsTheScreen()
 {
+    if (QSysInfo::kernelType() == u"winnt"_s)
+        QSKIP("Builds a path of 4,000 bytes as Linux allows; Windows refuses such a name as too long before it "
+              "looks for the missing folder");
     QFETCH(QString, folder);
     QTemporaryDir dir;
     const auto bytes = [](const QString &text) { return QFile::encodeName(text).size(); };
@@ -363,6 +370,9 @@ void DialogsTest::saveDialogReadsInChineseAndInFull_data()
 
 void DialogsTest::saveDialogReadsInChineseAndInFull()
 {
+    if (QSysInfo::kernelType() == u"winnt"_s)
+        QSKIP("Moves the home and documents folders through HOME and XDG_CONFIG_HOME, which Windows does not "
+              "read: it takes them from the shell's known folders");
     QFETCH(QString, name);
     QFETCH(QString, size);
     QFETCH(QString, type);

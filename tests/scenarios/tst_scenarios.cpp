@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QProcess>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QTest>
@@ -153,6 +154,8 @@ void ScenarioTest::readsInputWithoutASizeToTheEnd_data()
 
 void ScenarioTest::readsInputWithoutASizeToTheEnd()
 {
+    if (QSysInfo::kernelType() == u"winnt"_s)
+        QSKIP("Feeds the runner through a Unix shell (bash, mkfifo, /dev/stdin), which Windows does not have");
     QFETCH(QString, script);
     const QDir dir(QString::fromUtf8(SCENARIO_DIR));
     QFile source(dir.filePath(u"worked-example.scn"_s));
@@ -178,6 +181,8 @@ void ScenarioTest::readsInputWithoutASizeToTheEnd()
 // refused.
 void ScenarioTest::readsAProcFileToTheEnd()
 {
+    if (QSysInfo::kernelType() == u"winnt"_s)
+        QSKIP("Windows has no /proc");
     QFile version(u"/proc/version"_s);
     QVERIFY(version.open(QIODevice::ReadOnly));
     const QByteArray text = version.readAll();

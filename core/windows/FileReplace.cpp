@@ -39,8 +39,7 @@ class Handle
 public:
     explicit Handle(HANDLE handle = INVALID_HANDLE_VALUE)
         : m_handle(handle)
-    {
-    }
+    { }
     Handle(const Handle &) = delete;
     Handle &operator=(const Handle &) = delete;
     ~Handle()
@@ -75,28 +74,22 @@ FileWriteResult resultOf(DWORD error)
     switch (error) {
     case ERROR_ACCESS_DENIED:
     case ERROR_WRITE_PROTECT:
-    case ERROR_PRIVILEGE_NOT_HELD:
-        return FileWriteResult::NoPermission;
+    case ERROR_PRIVILEGE_NOT_HELD: return FileWriteResult::NoPermission;
     case ERROR_DISK_FULL:
     case ERROR_HANDLE_DISK_FULL:
-    case ERROR_FILE_TOO_LARGE:
-        return FileWriteResult::DiskFull;
+    case ERROR_FILE_TOO_LARGE: return FileWriteResult::DiskFull;
     case ERROR_FILE_NOT_FOUND:
     case ERROR_PATH_NOT_FOUND:
     case ERROR_INVALID_DRIVE:
     case ERROR_BAD_NETPATH:
     case ERROR_BAD_NET_NAME:
-    case ERROR_DIRECTORY:
-        return FileWriteResult::FolderMissing;
+    case ERROR_DIRECTORY: return FileWriteResult::FolderMissing;
     case ERROR_FILENAME_EXCED_RANGE:
     case ERROR_INVALID_NAME:
-    case ERROR_BUFFER_OVERFLOW:
-        return FileWriteResult::NameTooLong;
+    case ERROR_BUFFER_OVERFLOW: return FileWriteResult::NameTooLong;
     case ERROR_CANT_ACCESS_FILE:
-    case ERROR_CANT_RESOLVE_FILENAME:
-        return FileWriteResult::NotRegularFile;
-    default:
-        return FileWriteResult::Failed;
+    case ERROR_CANT_RESOLVE_FILENAME: return FileWriteResult::NotRegularFile;
+    default: return FileWriteResult::Failed;
     }
 }
 
@@ -119,7 +112,7 @@ HANDLE openForWriting(const std::wstring &name, bool &readable)
 // The bytes as the file's whole content, on disk. 0 or the first error.
 DWORD writeWhole(HANDLE file, const QByteArray &bytes)
 {
-    LARGE_INTEGER start {};
+    LARGE_INTEGER start{};
     if (!SetFilePointerEx(file, start, nullptr, FILE_BEGIN))
         return GetLastError();
     qsizetype done = 0;
@@ -139,7 +132,7 @@ DWORD writeWhole(HANDLE file, const QByteArray &bytes)
 
 std::optional<QByteArray> contentOf(HANDLE file)
 {
-    LARGE_INTEGER size {};
+    LARGE_INTEGER size{};
     if (!GetFileSizeEx(file, &size) || size.QuadPart > std::numeric_limits<qsizetype>::max() / 2)
         return std::nullopt;
     QByteArray content(qsizetype(size.QuadPart), Qt::Uninitialized);
@@ -229,8 +222,9 @@ bool replaceThroughTemporaryFile(const std::wstring &name, const std::wstring &f
     // ReplaceFileW gives the new file the old one's attributes; Wine's does
     // not, so the temporary file has them before.
     SetFileAttributesW(temporary->c_str(),
-                       attributes & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE
-                                     | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED));
+                       attributes
+                           & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE
+                              | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED));
     if (ReplaceFileW(name.c_str(), temporary->c_str(), backup->c_str(), REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr,
                      nullptr)) {
         DeleteFileW(backup->c_str());
@@ -291,14 +285,14 @@ FileWriteResult replaceFileContent(const QString &path, const QByteArray &bytes)
     }
     if (GetFileType(named.get()) != FILE_TYPE_DISK)
         return FileWriteResult::NotRegularFile;
-    BY_HANDLE_FILE_INFORMATION status {};
+    BY_HANDLE_FILE_INFORMATION status{};
     if (!GetFileInformationByHandle(named.get(), &status))
         return resultOf(GetLastError());
     if (status.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
         return FileWriteResult::NotRegularFile;
     bool symbolicLink = false;
     if (status.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) {
-        FILE_ATTRIBUTE_TAG_INFO tag {};
+        FILE_ATTRIBUTE_TAG_INFO tag{};
         if (!GetFileInformationByHandleEx(named.get(), FileAttributeTagInfo, &tag, sizeof tag)
             || tag.ReparseTag != IO_REPARSE_TAG_SYMLINK)
             return FileWriteResult::NotRegularFile;
@@ -316,7 +310,7 @@ FileWriteResult replaceFileContent(const QString &path, const QByteArray &bytes)
         // A symbolic link leading nowhere: the file it names is created.
         return symbolicLink && error == ERROR_FILE_NOT_FOUND ? createFile(name, bytes, true) : resultOf(error);
     }
-    BY_HANDLE_FILE_INFORMATION opened {};
+    BY_HANDLE_FILE_INFORMATION opened{};
     if (!regularFile(file.get(), opened))
         return FileWriteResult::NotRegularFile;
     // Windows lets nobody write a read-only file, administrators included,

@@ -20,8 +20,8 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QSysInfo>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QTranslator>

@@ -77,13 +77,15 @@ void TestFileReplaceWindows::replace_data()
         << Target::HiddenArchiveFile << FileWriteResult::Written << newContent << target;
     QTest::newRow("read-only file is left as it was")
         << Target::ReadOnlyFile << FileWriteResult::NoPermission << oldContent << target;
-    QTest::newRow("folder is left as it was") << Target::Folder << FileWriteResult::NotRegularFile << QByteArray()
-                                              << target;
+    QTest::newRow("folder is left as it was")
+        << Target::Folder << FileWriteResult::NotRegularFile << QByteArray() << target;
     QTest::newRow("second hard link shows the new content under both names")
-        << Target::SecondHardLink << FileWriteResult::Written << newContent << QStringList{u"other.txt"_s, u"target.txt"_s};
+        << Target::SecondHardLink << FileWriteResult::Written << newContent
+        << QStringList{u"other.txt"_s, u"target.txt"_s};
     QTest::newRow("missing folder") << Target::InMissingFolder << FileWriteResult::FolderMissing << QByteArray()
                                     << QStringList();
-    QTest::newRow("NUL device") << Target::NulDevice << FileWriteResult::NotRegularFile << QByteArray() << QStringList();
+    QTest::newRow("NUL device") << Target::NulDevice << FileWriteResult::NotRegularFile << QByteArray()
+                                << QStringList();
 }
 
 void TestFileReplaceWindows::replace()
@@ -100,8 +102,7 @@ void TestFileReplaceWindows::replace()
     const DWORD keptAttributes = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_ARCHIVE;
 
     switch (target) {
-    case Target::Missing:
-        break;
+    case Target::Missing: break;
     case Target::HiddenArchiveFile:
         QVERIFY(writeFile(path, oldContent));
         QVERIFY(SetFileAttributesW(nativeName(path).c_str(), keptAttributes));
@@ -112,19 +113,13 @@ void TestFileReplaceWindows::replace()
         QVERIFY(writeFile(path, oldContent));
         QVERIFY(SetFileAttributesW(nativeName(path).c_str(), FILE_ATTRIBUTE_READONLY));
         break;
-    case Target::Folder:
-        QVERIFY(QDir(scratch.path()).mkdir(u"target.txt"_s));
-        break;
+    case Target::Folder: QVERIFY(QDir(scratch.path()).mkdir(u"target.txt"_s)); break;
     case Target::SecondHardLink:
         QVERIFY(writeFile(path, oldContent));
         QVERIFY(CreateHardLinkW(nativeName(other).c_str(), nativeName(path).c_str(), nullptr));
         break;
-    case Target::InMissingFolder:
-        path = scratch.filePath(u"missing/target.txt"_s);
-        break;
-    case Target::NulDevice:
-        path = u"NUL"_s;
-        break;
+    case Target::InMissingFolder: path = scratch.filePath(u"missing/target.txt"_s); break;
+    case Target::NulDevice: path = u"NUL"_s; break;
     }
 
     QCOMPARE(replaceFileContent(path, newContent), result);
@@ -134,13 +129,9 @@ void TestFileReplaceWindows::replace()
         QVERIFY(QFileInfo(path).isDir());
         QVERIFY(QDir(path).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
         break;
-    case Target::InMissingFolder:
-        QVERIFY(!QFileInfo::exists(path));
-        break;
-    case Target::NulDevice:
-        break;
-    default:
-        QCOMPARE(contentOf(path), content);
+    case Target::InMissingFolder: QVERIFY(!QFileInfo::exists(path)); break;
+    case Target::NulDevice: break;
+    default: QCOMPARE(contentOf(path), content);
     }
     if (target == Target::HiddenArchiveFile)
         QCOMPARE(attributesOf(path) & keptAttributes, keptAttributes);
@@ -148,7 +139,7 @@ void TestFileReplaceWindows::replace()
         QVERIFY(attributesOf(path) & FILE_ATTRIBUTE_READONLY);
     if (target == Target::SecondHardLink) {
         QCOMPARE(contentOf(other), content);
-        BY_HANDLE_FILE_INFORMATION information {};
+        BY_HANDLE_FILE_INFORMATION information{};
         HANDLE file = CreateFileW(nativeName(path).c_str(), FILE_READ_ATTRIBUTES, FILE_SHARE_READ, nullptr,
                                   OPEN_EXISTING, 0, nullptr);
         QVERIFY(file != INVALID_HANDLE_VALUE);

@@ -14,15 +14,18 @@ build=${1:-build}
     exit 2
 }
 
-mapfile -t cxx < <(git ls-files '*.cpp' '*.h')
+# The project's own folders; git is not needed (a fresh machine may not
+# have it), and the build folders stay out.
+mapfile -t cxx < <(find core popup app tools tests bench fuzz \( -name '*.cpp' -o -name '*.h' \) | sort)
 echo "clang-format: ${#cxx[@]} files"
 clang-format --dry-run --Werror "${cxx[@]}" || {
     echo "check-code.sh: run clang-format -i on the files above" >&2
     exit 1
 }
 
-mapfile -t sources < <(git ls-files 'core/*.cpp' 'popup/*.cpp' 'app/*.cpp' 'tools/*.cpp' |
+mapfile -t sources < <(find core popup app tools -name '*.cpp' | sort |
     while read -r file; do grep -qF "/$file\"" "$build/compile_commands.json" && echo "$file"; done)
+[ ${#sources[@]} -gt 0 ] || { echo "check-code.sh: no source file in $build's compile commands" >&2; exit 1; }
 
 echo "clang-tidy: ${#sources[@]} files"
 run-clang-tidy -quiet -p "$build" "${sources[@]}" >"$build/clang-tidy.log" 2>&1 || {

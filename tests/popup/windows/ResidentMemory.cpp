@@ -1,7 +1,9 @@
 #include "ResidentMemory.h"
 
-#include <psapi.h>
+// psapi.h builds on windows.h's types: windows.h first, in a block of its own.
 #include <windows.h>
+
+#include <psapi.h>
 
 qint64 residentKilobytes()
 {

@@ -3,6 +3,7 @@
 // user's cases run this program again as nobody through setpriv; those, the
 // device nodes and the bind mounts need root and are skipped without it.
 
+#include "FileContents.h"
 #include "FileReplace.h"
 #include "FileSizeLimit.h"
 
@@ -45,18 +46,6 @@ constexpr rlim_t fullDiskAt = 1024;
 QByteArray nameOf(const QString &path)
 {
     return QFile::encodeName(path);
-}
-
-QByteArray contentOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 // What a replace must keep of a file, as text for readable comparisons: the

@@ -1,5 +1,6 @@
 // Clear and Export of the work log, on real files in a temporary folder.
 
+#include "FileContents.h"
 #include "FileSizeLimit.h"
 #include "Gbk.h"
 #include "Texts.h"
@@ -54,19 +55,6 @@ public:
     QList<Message> messages;
     QStringList proposedPaths;
 };
-
-QByteArray contentOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
 
 } // namespace
 
@@ -142,7 +130,7 @@ void WorkLogTest::exportWritesTheLogBytes()
 void WorkLogTest::exportReplacesAnExistingFileWhole()
 {
     const QString path = m_dir.filePath(u"replace.txt"_s);
-    writeFile(path, QByteArray(1000, 'x'));
+    QVERIFY(writeFile(path, QByteArray(1000, 'x')));
     FakeLogView view;
     view.savePath = path;
     WorkLog log(view);
@@ -203,11 +191,11 @@ void WorkLogTest::failedExportKeepsTheOldFile()
     QTemporaryDir dir;
     QVERIFY(QDir(dir.path()).mkdir(u"folder"_s));
     QVERIFY(QFile::link(u"loop"_s, dir.filePath(u"loop"_s)));
-    writeFile(dir.filePath(u"file"_s), "a file");
+    QVERIFY(writeFile(dir.filePath(u"file"_s), "a file"));
     const QString path = dir.filePath(target);
     const QByteArray old = "old content";
     if (diskFull)
-        writeFile(path, old);
+        QVERIFY(writeFile(path, old));
 
     FakeLogView view;
     view.log = texts().initialLog + QByteArray(4096, 'a');

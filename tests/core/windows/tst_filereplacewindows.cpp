@@ -2,6 +2,7 @@
 // what a replace keeps of a file (its attributes, its other hard links), what
 // it refuses untouched, and that no temporary file stays behind.
 
+#include "FileContents.h"
 #include "FileReplace.h"
 
 #include <QDir>
@@ -32,18 +33,6 @@ enum class Target {
 std::wstring nativeName(const QString &path)
 {
     return QDir::toNativeSeparators(path).toStdWString();
-}
-
-QByteArray contentOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 DWORD attributesOf(const QString &path)

@@ -1,18 +1,14 @@
 #include "Dialogs.h"
 
 #include "Gbk.h"
-#include "MessageBoxFit.h"
-#include "SaveDialog.h"
+#include "PlatformDialogs.h"
 #include "Texts.h"
 
-#include <QCursor>
-#include <QGuiApplication>
-#include <QMessageBox>
-#include <QScreen>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
 
 #include <utility>
-
-using namespace Qt::Literals::StringLiterals;
 
 namespace Dialogs {
 
@@ -37,25 +33,16 @@ Answers &answers()
 
 } // namespace
 
-// Where Qt places a box without owner window: on the screen under the mouse.
-static const QScreen *screenOfTheBox()
-{
-    const QScreen *screen = QGuiApplication::screenAt(QCursor::pos());
-    return screen ? screen : QGuiApplication::primaryScreen();
-}
-
 static QMessageBox::StandardButton execBox(const QByteArray &text, const QByteArray &caption,
                                            QMessageBox::StandardButtons buttons)
 {
-    QMessageBox box(QMessageBox::NoIcon, Gbk::toUnicode(caption), QString(), buttons);
-    setFittedText(box, Gbk::toUnicode(text), screenOfTheBox());
-    box.setWindowModality(Qt::ApplicationModal);
-    box.setDefaultButton(QMessageBox::Ok);
+    const QString shownCaption = Gbk::toUnicode(caption);
+    const QString shownText = Gbk::toUnicode(text);
     if (const std::optional<QMessageBox::StandardButton> answer = std::exchange(answers().nextAnswer, std::nullopt)) {
-        answers().answeredBox = {box.windowTitle(), box.text()};
+        answers().answeredBox = {shownCaption, shownText};
         return *answer;
     }
-    return static_cast<QMessageBox::StandardButton>(box.exec());
+    return PlatformDialogs::execBox(shownText, shownCaption, buttons);
 }
 
 bool askQuestion(const QByteArray &text, const QByteArray &caption)
@@ -68,22 +55,30 @@ void showInformation(const QByteArray &text, const QByteArray &caption)
     execBox(text, caption, QMessageBox::Ok);
 }
 
+// The documents folder when there is one, else the home folder: never the
+// program's current folder, which is where the program is installed.
+static QString firstSaveFolder()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath();
+}
+
 std::optional<QString> askSavePath(const QString &lastPath)
 {
-    SaveDialog dialog(Gbk::toUnicode(texts().saveDialogTitle));
-    // "txt|*": one entry, described "txt", matching every file.
-    const QList<QByteArray> filter = texts().saveDialogFilter.split('|');
-    dialog.setNameFilter(u"%1 (%2)"_s.arg(QString::fromLatin1(filter.value(0)), QString::fromLatin1(filter.value(1))));
-    dialog.setDefaultSuffix(QString::fromLatin1(texts().saveDialogDefaultSuffix));
-    if (!lastPath.isEmpty())
-        dialog.selectFile(lastPath);
     if (const std::optional<std::optional<QString>> path = std::exchange(answers().nextSavePath, std::nullopt)) {
         answers().proposedSavePath = lastPath;
         return *path;
     }
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return std::nullopt;
-    return dialog.selectedFiles().constFirst();
+    // "txt|*": one entry, described "txt", matching every file.
+    const QList<QByteArray> filter = texts().saveDialogFilter.split('|');
+    return PlatformDialogs::askSavePath({
+        .title = Gbk::toUnicode(texts().saveDialogTitle),
+        .filterDescription = QString::fromLatin1(filter.value(0)),
+        .filterPattern = QString::fromLatin1(filter.value(1)),
+        .defaultSuffix = QString::fromLatin1(texts().saveDialogDefaultSuffix),
+        .firstFolder = firstSaveFolder(),
+        .lastPath = lastPath,
+    });
 }
 
 void setNextAnswer(QMessageBox::StandardButton answer)

@@ -6,9 +6,11 @@
 
 #include <optional>
 
-// The program's modal boxes and its save dialog. Boxes have no owner window,
-// are application-modal and show no icon; while one is open its own event
-// loop goes on delivering timer events, so the countdown keeps running.
+// The program's modal boxes and its save dialog, with texts in GBK, shown as
+// the platform shows them (PlatformDialogs). Boxes have no owner window, keep
+// the program's other windows disabled and show no icon; while one is open
+// its own event loop goes on delivering timer events, so the countdown keeps
+// running.
 namespace Dialogs {
 
 // OK and Cancel, OK the default; true only for OK (Escape and the close box
@@ -18,18 +20,19 @@ bool askQuestion(const QByteArray &text, const QByteArray &caption);
 // One OK button.
 void showInformation(const QByteArray &text, const QByteArray &caption);
 
-// The save dialog for the exported log, pre-filled with the last path. The
-// full path the user confirmed, with "txt" added to a name without a suffix;
-// nothing when cancelled.
+// The save dialog for the exported log, opening in the documents folder and
+// pre-filled with the last path. The full path the user confirmed, in the
+// platform's own form, with "txt" added to a name without a suffix; nothing
+// when cancelled.
 std::optional<QString> askSavePath(const QString &lastPath);
 
 // Answers given in advance, for tests that set them before the action that
-// asks: the next box or save dialog is built as always but not shown, and
-// returns the answer given. Each answer is used once.
+// asks: the next box or save dialog is not shown and returns the answer
+// given. Each answer is used once.
 void setNextAnswer(QMessageBox::StandardButton answer);
 void setNextSavePath(const std::optional<QString> &path);
 
-// What the last box answered in advance said, as it would have shown it.
+// What the last box answered in advance would have said.
 struct AnsweredBox
 {
     QString caption;

@@ -1,5 +1,5 @@
-// The save dialog and the boxes on their own: answered in advance, or looked
-// at once they are open.
+// Qt's save dialog and boxes, as the program shows them on Linux: answered
+// in advance, or looked at once they are open.
 
 #include "ChineseGuiFont.h"
 #include "ChineseLocale.h"
@@ -20,7 +20,6 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QSignalSpy>
-#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -223,9 +222,6 @@ void DialogsTest::saveDialogOpensInTheDocumentsFolder_data()
 
 void DialogsTest::saveDialogOpensInTheDocumentsFolder()
 {
-    if (QSysInfo::kernelType() == u"winnt"_s)
-        QSKIP("Moves the home and documents folders through HOME and XDG_CONFIG_HOME, which Windows does not "
-              "read: it takes them from the shell's known folders");
     QFETCH(bool, documentsExists);
     QFETCH(bool, exportedBefore);
     QFETCH(QString, expected);
@@ -313,9 +309,6 @@ void DialogsTest::failureBoxForALongPathFitsTheScreen_data()
 
 void DialogsTest::failureBoxForALongPathFitsTheScreen()
 {
-    if (QSysInfo::kernelType() == u"winnt"_s)
-        QSKIP("Builds a path of 4,000 bytes as Linux allows; Windows refuses such a name as too long before it "
-              "looks for the missing folder");
     QFETCH(QString, folder);
     QTemporaryDir dir;
     const auto bytes = [](const QString &text) { return QFile::encodeName(text).size(); };
@@ -370,9 +363,6 @@ void DialogsTest::saveDialogReadsInChineseAndInFull_data()
 
 void DialogsTest::saveDialogReadsInChineseAndInFull()
 {
-    if (QSysInfo::kernelType() == u"winnt"_s)
-        QSKIP("Moves the home and documents folders through HOME and XDG_CONFIG_HOME, which Windows does not "
-              "read: it takes them from the shell's known folders");
     QFETCH(QString, name);
     QFETCH(QString, size);
     QFETCH(QString, type);

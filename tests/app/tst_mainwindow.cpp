@@ -9,13 +9,13 @@
 #include "LogEdit.h"
 #include "MainWindow.h"
 #include "MainWindowBinding.h"
+#include "OpenDialogs.h"
 #include "PeriodTimer.h"
 #include "Texts.h"
-#include "WhenShown.h"
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QFileDialog>
+#include <QDir>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -199,10 +199,9 @@ void MainWindowTest::exportWritesWhatTheUserTypedAndLaterEntries()
 
     // A name without suffix gets "txt"; the dialog accepts a file that does not exist yet.
     QString title;
-    whenShown<QFileDialog>([&](QFileDialog *dialog) {
-        title = dialog->windowTitle();
-        dialog->selectFile(dir.filePath(u"worklog"_s));
-        static_cast<QDialog *>(dialog)->accept(); // QFileDialog's own accept() checks the name
+    whenSaveDialogShown([&](const QString &shownTitle) {
+        title = shownTitle;
+        return std::optional(QDir::toNativeSeparators(dir.filePath(u"worklog"_s)));
     });
     Dialogs::setNextAnswer(QMessageBox::Ok);
     QTest::mouseClick(w.exportButton, Qt::LeftButton);
@@ -218,7 +217,7 @@ void MainWindowTest::exportWritesWhatTheUserTypedAndLaterEntries()
     // The second Export proposes the first one's file.
     Dialogs::setNextSavePath(std::nullopt);
     QTest::mouseClick(w.exportButton, Qt::LeftButton);
-    QCOMPARE(Dialogs::lastProposedSavePath(), file.fileName());
+    QCOMPARE(Dialogs::lastProposedSavePath(), QDir::toNativeSeparators(file.fileName()));
 }
 
 void MainWindowTest::appendGoesToTheEndWhateverIsSelected()
@@ -247,15 +246,15 @@ void MainWindowTest::closeQuestionCancelKeepsTheCountdownRunning()
 
     // The countdown ticks on while the question is open: its timer stays
     // armed, and a tick delivered by the box's event loop reaches it.
-    Dialogs::AnsweredBox seen;
+    ShownBox seen;
     int periodWhileOpen = 0;
     QString displayWhileOpen;
-    whenShown<QMessageBox>([&](QMessageBox *box) {
-        seen = {box->windowTitle(), box->text()};
+    whenBoxShown([&](const ShownBox &box) {
+        seen = box;
         periodWhileOpen = w.countdownTimer->period();
         emit w.countdownTimer->timeout();
         displayWhileOpen = w.display->text();
-        box->button(QMessageBox::Cancel)->click();
+        return QMessageBox::Cancel;
     });
     QVERIFY(!w.close());
     QCOMPARE(seen.caption, u"询问："_s);

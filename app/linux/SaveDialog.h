@@ -3,7 +3,7 @@
 #include <QFileDialog>
 
 // Qt's own save dialog (not the desktop's: it takes the control skin and
-// behaves the same everywhere), opening in the user's documents folder and
+// behaves the same on every desktop), opening in the folder given and
 // asking before it replaces what a name stands for, a dangling symbolic link
 // included: writing through one creates the file it points to. Every text
 // in it is Chinese (with the default locale Chinese, see useChineseLocale),
@@ -14,11 +14,7 @@ class SaveDialog : public QFileDialog // clazy:exclude=ctor-missing-parent-argum
     Q_OBJECT
 
 public:
-    explicit SaveDialog(const QString &title);
-
-    // The documents folder when there is one, else the home folder: never the
-    // program's current folder, which is where the program is installed.
-    static QString firstFolder();
+    SaveDialog(const QString &title, const QString &folder);
 
 protected:
     void showEvent(QShowEvent *event) override;

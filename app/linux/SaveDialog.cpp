@@ -8,7 +8,6 @@
 #include <QHeaderView>
 #include <QMessageBox>
 #include <QScreen>
-#include <QStandardPaths>
 #include <QStyle>
 #include <QTreeView>
 
@@ -24,14 +23,14 @@ static FileTypeNames *fileTypeNames()
     return names;
 }
 
-SaveDialog::SaveDialog(const QString &title)
+SaveDialog::SaveDialog(const QString &title, const QString &folder)
     : QFileDialog(nullptr, title)
 {
     setOption(QFileDialog::DontUseNativeDialog);
     setAcceptMode(QFileDialog::AcceptSave);
     setFileMode(QFileDialog::AnyFile);
     setWindowModality(Qt::ApplicationModal);
-    setDirectory(firstFolder());
+    setDirectory(folder);
     setIconProvider(fileTypeNames());
     setProxyModel(new LocaleFileDetails(this));
     fitDetailColumns();
@@ -105,10 +104,4 @@ void SaveDialog::accept()
             return;
     }
     QFileDialog::accept();
-}
-
-QString SaveDialog::firstFolder()
-{
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath();
 }

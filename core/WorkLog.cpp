@@ -5,8 +5,6 @@
 #include "Texts.h"
 #include "WorkLogView.h"
 
-#include <QDir>
-
 static const QByteArray &causeText(FileWriteResult result)
 {
     switch (result) {
@@ -46,7 +44,7 @@ void WorkLog::exportLog()
         m_view.showMessage(texts().exportSucceeded, texts().informationCaption);
         return;
     }
-    m_view.showMessage(texts().exportFailed + Gbk::fromUnicode(QDir::toNativeSeparators(m_lastPath)) + texts().lineBreak
+    m_view.showMessage(texts().exportFailed + Gbk::fromUnicode(m_lastPath) + texts().lineBreak
                            + texts().failureCausePrefix + causeText(result),
                        texts().informationCaption);
 }

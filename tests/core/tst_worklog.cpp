@@ -217,8 +217,7 @@ void WorkLogTest::failedExportKeepsTheOldFile()
 
     // The path is named whole, characters outside GBK included, and then why.
     QCOMPARE(view.messages.size(), 1);
-    QCOMPARE(Gbk::toUnicode(view.messages[0].text),
-             u"保存失败！无法写入文件：\r\n"_s + QDir::toNativeSeparators(path) + u"\r\n原因："_s + cause);
+    QCOMPARE(Gbk::toUnicode(view.messages[0].text), u"保存失败！无法写入文件：\r\n"_s + path + u"\r\n原因："_s + cause);
     QCOMPARE(view.messages[0].caption, Gbk::fromUnicode(u"信息："));
 }
 

@@ -12,24 +12,6 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-// The expected outputs are written as Linux gives them. Windows shows a path
-// in a message in its own form, with backslashes (which the runner writes
-// escaped, "missing\\log.txt"): such a line counts as the same there, and is
-// named in the test's output.
-static bool isTheSameInWindowsPathForm(const QByteArray &got, const QByteArray &expected)
-{
-#ifdef Q_OS_WIN
-    if (got == QByteArray(expected).replace("/", "\\\\")) {
-        qInfo("shown in Windows path form: %s", got.constData());
-        return true;
-    }
-#else
-    Q_UNUSED(got);
-    Q_UNUSED(expected);
-#endif
-    return false;
-}
-
 class ScenarioTest : public QObject
 {
     Q_OBJECT
@@ -114,7 +96,7 @@ void ScenarioTest::replay()
     const Result result = runRunner({scenario});
     const QList<QByteArray> lines = result.output.split('\n');
     for (qsizetype i = 0; i < qMin(lines.size(), expectedLines.size()); ++i) {
-        if (lines[i] != expectedLines[i] && !isTheSameInWindowsPathForm(lines[i], expectedLines[i]))
+        if (lines[i] != expectedLines[i])
             QFAIL(qPrintable(u"line %1:\n  got:      %2\n  expected: %3"_s.arg(i + 1).arg(
                 QString::fromUtf8(lines[i]), QString::fromUtf8(expectedLines[i]))));
     }

@@ -76,7 +76,7 @@ wait_until 20 eval '! window_named "^Quenvalle\$" >/dev/null' || fail "the main 
 ! program_is_gone || fail "the program ended while the popup was on screen"
 popup_window >/dev/null || fail "the popup went with the main window"
 wait_for_exit 30
-[ "$code" -eq 0 ] || fail "exit code $code after the popup"
+[ "$code" -eq 0 ] || { cat "$workdir/program.log" >&2; fail "exit code $code after the popup"; }
 
 echo "# the close question: Cancel keeps the program, OK ends it with 0"
 start_program

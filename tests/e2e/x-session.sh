@@ -30,23 +30,43 @@ wait_until() {
     done
 }
 
+server_answers() {
+    xprop -root >/dev/null 2>&1
+}
+
 wm_is_ready() {
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
 }
 
+# A display number of this session's own, held as long as the session's
+# shell lives. Xvfb listening on its file socket only takes no lock file and
+# reuses the number of a server that is running (it unlinks that server's
+# socket), so the number is chosen here, under a lock file of ours.
+x_lock=
+take_display_number() {
+    local n
+    for n in $(seq 10 199); do
+        exec {x_lock}>>"/tmp/.quenvalle-x$n.lock" 2>/dev/null || continue
+        if flock -n "$x_lock" && [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then
+            x_display=$n
+            return 0
+        fi
+        exec {x_lock}>&-
+    done
+    fail "no free X display number"
+}
+
 start_x_session() {
-    local width=$1 height=$2 displayfile
-    displayfile=$(mktemp)
-    # -displayfd picks a free display number and writes it once it listens;
+    local width=$1 height=$2
+    take_display_number
     # -br keeps the desktop black, so a see-through pixel is easy to tell.
     # No abstract socket (-nolisten local): a client of a server that runs
     # in another root on the same machine (a chroot, a container) would
     # otherwise reach this one by its number, or this one's clients it.
-    Xvfb -displayfd 3 -screen 0 "${width}x${height}x24" -br -nolisten tcp -nolisten local 3>"$displayfile" 2>/dev/null &
+    Xvfb ":$x_display" -screen 0 "${width}x${height}x24" -br -nolisten tcp -nolisten local 2>/dev/null &
     session_pids+=($!)
-    wait_until 20 test -s "$displayfile" || fail "Xvfb did not start"
-    export DISPLAY=":$(head -n1 "$displayfile")"
-    rm -f "$displayfile"
+    export DISPLAY=":$x_display"
+    wait_until 20 server_answers || fail "Xvfb did not start"
     [ "${3:-}" = --no-wm ] && return
     openbox --sm-disable >/dev/null 2>&1 &
     session_pids+=($!)
@@ -59,40 +79,50 @@ pixel() {
 
 # Takes SHOT once the popup at X Y (size W H) has been drawn, then checks its
 # skin: title bar and edges in their colours, three see-through pixels at
-# each corner, dark text in the body.
+# each corner, dark text in the body. A loaded X server may put a window's
+# first drawing on the screen in parts, so the shot is taken again until the
+# skin is whole, for 10 seconds, before the last thing found wrong fails.
 expect_popup_drawn() {
-    local shot=$1 x=$2 y=$3 w=$4 h=$5
-    title_bar_drawn() {
-        import -window root "$shot" && [ "$(pixel "$shot" $((x + 10)) $((y + 2)))" = 52A8CE ]
+    local shot=$1 x=$2 y=$3 w=$4 h=$5 problem="the popup was never drawn"
+    skin_is_whole() {
+        problem=$(popup_skin_problem "$shot" "$x" "$y" "$w" "$h") && return 0
+        [ -n "$problem" ] || problem="no screenshot"
+        return 1
     }
-    wait_until 10 title_bar_drawn || fail "the popup's title bar was never drawn"
+    wait_until 10 skin_is_whole || fail "$problem"
+}
 
+# Prints what is wrong with the popup in a fresh SHOT and returns 1; returns
+# 0 when nothing is.
+popup_skin_problem() {
+    local shot=$1 x=$2 y=$3 w=$4 h=$5
+    import -window root "$shot" || return 1
     expect() { # what, x, y (in the popup), colour
         local seen
         seen=$(pixel "$shot" $((x + $2)) $((y + $3)))
-        [ "$seen" = "$4" ] || fail "$1 at $2,$3 of the popup is #$seen, not #$4"
+        [ "$seen" = "$4" ] || { echo "$1 at $2,$3 of the popup is #$seen, not #$4"; return 1; }
     }
     # The title bar repeats a 4-pixel picture from x 4: column 2 of it at 10.
-    expect "title bar top line" 10 0 1D475B
-    expect "title bar gradient, top" 10 2 52A8CE
-    expect "title bar gradient, bottom" 10 22 D0E9F4
-    expect "left edge" 0 23 133548
-    expect "right edge" $((w - 1)) 23 133548
-    expect "bottom border" 4 $((h - 1)) 0A2239
-    expect "top-left corner border" 0 2 245974
-    expect "bottom-right corner border" $((w - 1)) $((h - 4)) 0A1C36
+    expect "title bar top line" 10 0 1D475B || return 1
+    expect "title bar gradient, top" 10 2 52A8CE || return 1
+    expect "title bar gradient, bottom" 10 22 D0E9F4 || return 1
+    expect "left edge" 0 23 133548 || return 1
+    expect "right edge" $((w - 1)) 23 133548 || return 1
+    expect "bottom border" 4 $((h - 1)) 0A2239 || return 1
+    expect "top-left corner border" 0 2 245974 || return 1
+    expect "bottom-right corner border" $((w - 1)) $((h - 4)) 0A1C36 || return 1
 
     local desktop corner r=$((w - 1)) b=$((h - 1))
     desktop=$(pixel "$shot" $((x - 3)) $((y - 3)))
-    [ "$desktop" != FF00FF ] || fail "the desktop itself is magenta"
+    [ "$desktop" != FF00FF ] || { echo "the desktop itself is magenta"; return 1; }
     for corner in "0 0" "1 0" "0 1" "$r 0" "$((r - 1)) 0" "$r 1" \
                   "0 $b" "1 $b" "0 $((b - 1))" "$r $b" "$((r - 1)) $b" "$r $((b - 1))"; do
         # shellcheck disable=SC2086
-        expect "cut corner" $corner "$desktop"
+        expect "cut corner" $corner "$desktop" || return 1
     done
 
     local dark
     dark=$(/usr/bin/convert "$shot" -crop "$((w - 12))x120+$((x + 6))+$((y + 25))" +repage \
         -colorspace Gray -threshold 50% -negate -format '%[fx:round(mean*w*h)]' info:)
-    [ "$dark" -ge 300 ] || fail "only $dark dark pixels in the popup's body"
+    [ "$dark" -ge 300 ] || { echo "only $dark dark pixels in the popup's body"; return 1; }
 }

@@ -30,10 +30,12 @@ if [ ! -e "$src_stamp.sources" ] && [ ! -e "$src_stamp.list" ]; then
 fi
 
 # What building the program needs (cmake, Ninja, the host Qt's tools), and
-# the cross compiler, Wine and the rest of the Windows build and its tests.
+# the cross compiler, Wine and the rest of the Windows build and its tests
+# (fonts-wine: the fonts Wine draws its own dialogs in, which show only
+# boxes without them).
 scripts/install-deps.sh run \
     g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 \
     qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libboost-dev \
     dpkg-dev xz-utils \
     wine wine64 nsis xvfb openbox xdotool imagemagick x11-utils \
-    fonts-droid-fallback
+    fonts-droid-fallback fonts-wine

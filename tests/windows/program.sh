@@ -81,9 +81,11 @@ exported=$workdir/log.txt
 click $((240 + 30)) $((459 + 12))
 wait_until 20 window_named '^选择保存地址：$' >/dev/null || fail "no save dialog"
 dialog=$(window_named '^选择保存地址：$')
+import -window "$dialog" "$shots/windows-save-dialog.png"
 xdotool windowactivate --sync "$dialog" type --delay 20 "$(winepath_of "$exported")"
 xdotool key Return
 wait_until 20 window_named '^信息：$' >/dev/null || fail "no message after the export"
+import -frame -window "$(window_named '^信息：$')" "$shots/windows-message-box.png"
 xdotool key Return
 [ -f "$exported" ] || fail "nothing exported"
 head -c "$(gbk '我的番茄工作记录：' | wc -c)" "$exported" | cmp -s - <(gbk '我的番茄工作记录：') ||

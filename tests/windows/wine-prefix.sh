@@ -2,7 +2,9 @@
 # Makes the Wine prefix the Windows tests run in, once: a 64-bit Windows with
 # a Chinese font that Wine draws cleanly at 9 points (Droid Sans Fallback, all
 # outlines, where WenQuanYi's embedded bitmaps come out with strokes
-# missing), standing in for 宋体 and 黑体.
+# missing), standing in for 宋体 and 黑体; and Wine's own Tahoma, in which
+# Wine draws its dialogs and message boxes (this Wine does not find it in
+# fonts-wine's folder by itself, and draws every Latin letter as a box).
 #   wine-prefix.sh PREFIX
 set -euo pipefail
 prefix=$(realpath -m "$1")
@@ -11,7 +13,8 @@ prefix=$(realpath -m "$1")
 source "$(dirname "$0")/wine-env.sh" "$prefix"
 rm -rf "$prefix"
 "$WINE" wineboot -i
-cp /usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf "$prefix/drive_c/windows/Fonts/"
+cp /usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf /usr/share/wine/fonts/tahoma.ttf \
+    /usr/share/wine/fonts/tahomabd.ttf "$prefix/drive_c/windows/Fonts/"
 font="Droid Sans Fallback"
 replacements=$(mktemp --suffix=.reg)
 # regedit reads a .reg file as UTF-16 (with its byte-order mark), or else in

@@ -15,20 +15,16 @@ configure_file(${CMAKE_CURRENT_LIST_DIR}/quenvalle.rc.in ${CMAKE_CURRENT_BINARY_
 set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/quenvalle.rc PROPERTIES OBJECT_DEPENDS ${icon})
 target_sources(quenvalle PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/quenvalle.rc)
 
-# quenvalle_add_qt_texts(TARGET): Qt's Chinese texts and the qt.conf that
-# points Qt at them, built into TARGET (the program, and the widget tests
-# that show Qt's own texts).
+# Qt's Chinese texts (the edit boxes' context menus) and the qt.conf that
+# points Qt at them.
 find_file(QUENVALLE_QTBASE_ZH_CN qtbase_zh_CN.qm
     PATHS /usr/share/qt6/translations NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED)
-set(QUENVALLE_QT_CONF ${CMAKE_CURRENT_LIST_DIR}/qt.conf CACHE INTERNAL "")
-function(quenvalle_add_qt_texts target)
-    set_source_files_properties(${QUENVALLE_QT_CONF} TARGET_DIRECTORY ${target}
-        PROPERTIES QT_RESOURCE_ALIAS qt/etc/qt.conf)
-    set_source_files_properties(${QUENVALLE_QTBASE_ZH_CN} TARGET_DIRECTORY ${target}
-        PROPERTIES QT_RESOURCE_ALIAS translations/qtbase_zh_CN.qm)
-    qt_add_resources(${target} qt_texts PREFIX / FILES ${QUENVALLE_QT_CONF} ${QUENVALLE_QTBASE_ZH_CN})
-endfunction()
-quenvalle_add_qt_texts(quenvalle)
+set_source_files_properties(${CMAKE_CURRENT_LIST_DIR}/qt.conf PROPERTIES QT_RESOURCE_ALIAS qt/etc/qt.conf)
+set_source_files_properties(${QUENVALLE_QTBASE_ZH_CN} PROPERTIES QT_RESOURCE_ALIAS translations/qtbase_zh_CN.qm)
+qt_add_resources(quenvalle qt_texts PREFIX / FILES ${CMAKE_CURRENT_LIST_DIR}/qt.conf ${QUENVALLE_QTBASE_ZH_CN})
+
+# Pictures are PNG only, which Qt reads without a plugin.
+qt_import_plugins(quenvalle EXCLUDE_BY_TYPE imageformats)
 
 # A program with windows, no console; left at the top of the build folder.
 set_target_properties(quenvalle PROPERTIES WIN32_EXECUTABLE ON RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})

@@ -7,8 +7,8 @@
 #include <optional>
 
 // The program's modal boxes and its save dialog, with texts in GBK, shown as
-// the platform shows them (PlatformDialogs). Boxes have no owner window, keep
-// the program's other windows disabled and show no icon; while one is open
+// the platform shows them (PlatformDialogs). Boxes have no owner window, take
+// the input from every other window of the program and show no icon; while one is open
 // its own event loop goes on delivering timer events, so the countdown keeps
 // running.
 namespace Dialogs {

@@ -11,8 +11,8 @@
 // advance in front of them.
 namespace PlatformDialogs {
 
-// A box without owner window that keeps every window of the program
-// disabled while it is open, shows no icon and has OK as its default
+// A box without owner window that takes the input from every other window
+// of the program while it is open, shows no icon and has OK as its default
 // button. buttons is OK, or OK and Cancel; the result is the button pressed,
 // Cancel for Escape and the close box.
 QMessageBox::StandardButton execBox(const QString &text, const QString &caption, QMessageBox::StandardButtons buttons);
@@ -28,9 +28,9 @@ struct SaveDialogSettings
     QString lastPath; // pre-filled when not empty
 };
 
-// A save dialog without owner window that asks before it replaces an
-// existing file and takes only names in an existing folder. The full path
-// the user confirmed, in the platform's own form; nothing when cancelled.
+// A modal save dialog that asks before it replaces an existing file and
+// takes only names in an existing folder. The full path the user confirmed,
+// in the platform's own form; nothing when cancelled.
 std::optional<QString> askSavePath(const SaveDialogSettings &settings);
 
 } // namespace PlatformDialogs

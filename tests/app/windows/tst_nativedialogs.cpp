@@ -125,21 +125,23 @@ void NativeDialogsTest::boxIsTaskModalWithoutOwnerOrIcon()
 
 void NativeDialogsTest::saveDialog_data()
 {
-    QTest::addColumn<bool>("exportedBefore"); // else no last path
+    QTest::addColumn<QString>("last"); // the last path, in the scratch folder; empty: none
     QTest::addColumn<QString>("typed"); // into the file name field, then OK; empty: Cancel at once
     QTest::addColumn<int>("replace"); // the answer to "replace it?", 0 when it is not asked
-    QTest::addColumn<QString>("chosen"); // in the scratch folder; empty: cancelled
-    QTest::newRow("first time: the documents folder") << false << QString() << 0 << QString();
-    QTest::newRow("the last path, confirmed") << true << u"last.txt"_s << 0 << u"last.txt"_s;
-    QTest::newRow("a new name gets the suffix") << true << u"log"_s << 0 << u"log.txt"_s;
-    QTest::newRow("a name with a suffix keeps it") << true << u"log.text"_s << 0 << u"log.text"_s;
-    QTest::newRow("an existing file, replaced") << true << u"exists.txt"_s << IDYES << u"exists.txt"_s;
-    QTest::newRow("an existing file, kept") << true << u"exists.txt"_s << IDNO << QString();
+    QTest::addColumn<QString>("chosen"); // in the folder the dialog opened in; empty: cancelled
+    QTest::newRow("first time: the documents folder") << QString() << QString() << 0 << QString();
+    QTest::newRow("the last path, confirmed") << u"last.txt"_s << u"last.txt"_s << 0 << u"last.txt"_s;
+    QTest::newRow("a new name gets the suffix") << u"last.txt"_s << u"log"_s << 0 << u"log.txt"_s;
+    QTest::newRow("a name with a suffix keeps it") << u"last.txt"_s << u"log.text"_s << 0 << u"log.text"_s;
+    QTest::newRow("an existing file, replaced") << u"last.txt"_s << u"exists.txt"_s << IDYES << u"exists.txt"_s;
+    QTest::newRow("an existing file, kept") << u"last.txt"_s << u"exists.txt"_s << IDNO << QString();
+    // The drive exported to last may be gone: the dialog opens all the same.
+    QTest::newRow("the last path's folder is gone") << u"gone\\last.txt"_s << u"log"_s << 0 << u"log.txt"_s;
 }
 
 void NativeDialogsTest::saveDialog()
 {
-    QFETCH(bool, exportedBefore);
+    QFETCH(QString, last);
     QFETCH(QString, typed);
     QFETCH(int, replace);
     QFETCH(QString, chosen);
@@ -195,21 +197,21 @@ void NativeDialogsTest::saveDialog()
     }
     const Steps steps(std::move(actions));
     const QString current = QDir::currentPath();
-    const std::optional<QString> answer = Dialogs::askSavePath(exportedBefore ? folder + u"\\last.txt"_s : QString());
+    const std::optional<QString> answer = Dialogs::askSavePath(last.isEmpty() ? QString() : folder + u'\\' + last);
 
     QVERIFY2(steps.allDone(), "the dialog, or its question, was not found");
-    QCOMPARE(answer.value_or(QString()), chosen.isEmpty() ? QString() : folder + u'\\' + chosen);
+    QCOMPARE(answer.value_or(QString()), chosen.isEmpty() ? QString() : openedIn + u'\\' + chosen);
     QCOMPARE(owner, handle);
     QCOMPARE(replaceAsked, replace != 0);
     // Left where it was: a current folder cannot be removed.
     QCOMPARE(QDir::currentPath(), current);
-    if (exportedBefore) {
-        QCOMPARE(openedIn, folder);
-        QCOMPARE(proposed, u"last.txt"_s);
-    } else {
+    if (last.isEmpty()) {
         const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
         QCOMPARE(openedIn, QDir::toNativeSeparators(documents));
         QCOMPARE(proposed, QString());
+    } else if (last == u"last.txt"_s) {
+        QCOMPARE(openedIn, folder);
+        QCOMPARE(proposed, last);
     }
 }
 

@@ -46,7 +46,11 @@ x_lock=
 take_display_number() {
     local n
     for n in $(seq 10 199); do
-        exec {x_lock}>>"/tmp/.quenvalle-x$n.lock" 2>/dev/null || continue
+        local lock=/tmp/.quenvalle-x$n.lock
+        # Another user's lock file is that user's number.
+        [ -e "$lock" ] && [ ! -w "$lock" ] && continue
+        # (A redirection after exec would stay on the shell: none but the lock.)
+        exec {x_lock}>>"$lock"
         if flock -n "$x_lock" && [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then
             x_display=$n
             return 0
@@ -66,11 +70,15 @@ start_x_session() {
     Xvfb ":$x_display" -screen 0 "${width}x${height}x24" -br -nolisten tcp -nolisten local 2>/dev/null &
     session_pids+=($!)
     export DISPLAY=":$x_display"
-    wait_until 20 server_answers || fail "Xvfb did not start"
+    wait_until 60 server_answers || fail "Xvfb did not start"
     [ "${3:-}" = --no-wm ] && return
-    openbox --sm-disable >/dev/null 2>&1 &
+    local wm_log
+    wm_log=$(mktemp)
+    openbox --sm-disable >"$wm_log" 2>&1 &
     session_pids+=($!)
-    wait_until 20 wm_is_ready || fail "the window manager did not start"
+    # Generous: a loaded machine may be slow to start it.
+    wait_until 60 wm_is_ready || fail "the window manager did not start: $(tail -n 3 "$wm_log")"
+    rm -f "$wm_log"
 }
 
 pixel() {

@@ -21,6 +21,11 @@ boost=$(scripts/windows/build-boost.sh)
 echo "Qt: $qt"
 echo "Boost.Regex: $boost"
 
+# CMake keeps the Qt it found first: a build folder made with another Qt
+# (other options build another one) starts its CMake cache afresh.
+if [ -f build-windows/CMakeCache.txt ] && ! grep -q "^Qt6_DIR:PATH=$qt/" build-windows/CMakeCache.txt; then
+    rm -rf build-windows/CMakeCache.txt build-windows/CMakeFiles
+fi
 cmake -S . -B build-windows -G Ninja \
     -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.cmake" \
     -DCMAKE_BUILD_TYPE=Release \

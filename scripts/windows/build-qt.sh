@@ -21,6 +21,17 @@ options=(
     -no-feature-concurrent -no-feature-xml
     # Debian's source has no src/3rdparty/wintab, which tablet events need.
     -no-feature-tabletevent
+    # What the program does not use, left out of the program's file: Qt's
+    # own dialogs (Windows' are shown; the input dialog stays, Qt's Windows
+    # styles need it), the file system model, graphics view, the other text
+    # formats, movies, the tray and the embedded MIME database.
+    -no-feature-filedialog -no-feature-filesystemmodel -no-feature-fontdialog
+    -no-feature-colordialog -no-feature-wizard
+    -no-feature-errormessage -no-feature-mdiarea -no-feature-calendarwidget
+    -no-feature-dial -no-feature-lcdnumber -no-feature-graphicsview
+    -no-feature-textodfwriter -no-feature-textmarkdownreader -no-feature-textmarkdownwriter
+    -no-feature-movie -no-feature-systemtrayicon -no-feature-sessionmanager
+    -no-feature-vulkan -no-feature-undoview -no-feature-mimetype-database
     -qt-zlib -qt-pcre -qt-libpng -qt-freetype -qt-harfbuzz -no-libjpeg
     # (-no-direct2d is not an option: the windows plugin then fails to link.)
 )

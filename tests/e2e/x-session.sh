@@ -64,10 +64,13 @@ start_x_session() {
     local width=$1 height=$2
     take_display_number
     # -br keeps the desktop black, so a see-through pixel is easy to tell.
+    # -noreset: the server must not reset when its last client goes, as it
+    # would after the first check that it answers, while the window manager
+    # connects.
     # No abstract socket (-nolisten local): a client of a server that runs
     # in another root on the same machine (a chroot, a container) would
     # otherwise reach this one by its number, or this one's clients it.
-    Xvfb ":$x_display" -screen 0 "${width}x${height}x24" -br -nolisten tcp -nolisten local 2>/dev/null &
+    Xvfb ":$x_display" -screen 0 "${width}x${height}x24" -br -noreset -nolisten tcp -nolisten local 2>/dev/null &
     session_pids+=($!)
     export DISPLAY=":$x_display"
     wait_until 60 server_answers || fail "Xvfb did not start"

@@ -26,13 +26,6 @@ printf 'project(x)\n' >"$documents/CMakeLists.txt"
 head -c 142336 /dev/zero >"$documents/工作记录.txt"
 touch -d '2026-01-15 12:28' "$documents/项目资料" "$documents/CMakeLists.txt" "$documents/工作记录.txt"
 
-window_named() { # the first visible window whose title matches
-    xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1 | grep .
-}
-window_geometry() { # prints X Y W H of a window's client area
-    xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF}
-                             /Width:/{w=$NF} /Height:/{h=$NF} END{print x, y, w, h}'
-}
 # Waits for the window titled TITLE to be framed and drawn, and saves it,
 # frame and title bar included, as FILE; sets shot_width to its client
 # width.

@@ -2,6 +2,8 @@
 # window manager, and helpers to look at the screen.
 #   start_x_session WIDTH HEIGHT [--no-wm]   sets DISPLAY; stopped on exit
 #   wait_until SECONDS COMMAND...            polls until COMMAND succeeds
+#   window_named, window_geometry            find and measure windows
+#   program_is_gone, wait_for_exit SECONDS   the program started as $app_pid
 #   pixel FILE X Y                           the colour at X,Y as RRGGBB
 #   expect_popup_drawn SHOT X Y W H          the popup's skin in a screenshot
 #   fail MESSAGE                             keeps the screen as $FAILURE_SHOT
@@ -28,6 +30,26 @@ wait_until() {
         [ $SECONDS -lt $deadline ] || return 1
         sleep 0.1
     done
+}
+
+# The first visible window whose title matches.
+window_named() {
+    xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1 | grep .
+}
+
+# Prints X Y W H of a window's client area.
+window_geometry() {
+    xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF}
+                             /Width:/{w=$NF} /Height:/{h=$NF} END{print x, y, w, h}'
+}
+
+# For the program started as $app_pid: wait_for_exit SECONDS sets code to its
+# exit code once it has ended on its own within SECONDS.
+program_is_gone() { ! kill -0 "$app_pid" 2>/dev/null; }
+wait_for_exit() {
+    wait_until "$1" program_is_gone || fail "the program is still running"
+    code=0
+    wait "$app_pid" || code=$?
 }
 
 server_answers() {

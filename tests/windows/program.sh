@@ -20,19 +20,6 @@ start_program() {
     wait_until 30 window_named '^Quenvalle$' >/dev/null || fail "the main window did not appear"
     main=$(window_named '^Quenvalle$')
 }
-program_is_gone() { ! kill -0 "$app_pid" 2>/dev/null; }
-wait_for_exit() {
-    wait_until "$1" program_is_gone || fail "the program is still running"
-    code=0
-    wait "$app_pid" || code=$?
-}
-window_named() { # the first visible window whose title matches
-    xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1 | grep .
-}
-window_geometry() { # prints X Y W H of a window
-    xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF}
-                             /Width:/{w=$NF} /Height:/{h=$NF} END{print x, y, w, h}'
-}
 popup_window() { # the program's visible window that is not the main window
     xdotool search --onlyvisible --classname '^quenvalle\.exe$' 2>/dev/null | grep -vx "$main" | head -n1 | grep .
 }
